@@ -1,0 +1,28 @@
+# Every dependency comes from the distribution's packages.
+find_package(Boost 1.74 REQUIRED COMPONENTS system serialization)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base html adv)
+include(${wxWidgets_USE_FILE})
+find_package(Threads REQUIRED)
+
+if(SONARI_PLATFORM STREQUAL "linux")
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+  pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+  pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
+  pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
+  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xi)
+endif()
+
+if(SONARI_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(SONARI_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()
+
+# wxWidgets' own flags, as an interface target the modules can link.
+add_library(sonari_wx INTERFACE)
+target_link_libraries(sonari_wx INTERFACE ${wxWidgets_LIBRARIES})
+target_include_directories(sonari_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(sonari_wx INTERFACE ${wxWidgets_DEFINITIONS})

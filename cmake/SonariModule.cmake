@@ -1,0 +1,26 @@
+# Helpers shared by the modules' CMakeLists.
+
+# sonari_test(NAME name SOURCES ... [LIBS ...] [SESSION])
+# Adds a GoogleTest binary run by CTest. With SESSION it runs inside a fresh
+# headless session (X server, window manager, tray host, sound server).
+function(sonari_test)
+  if(NOT SONARI_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "SESSION" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+  if(T_SESSION)
+    add_test(NAME ${T_NAME}
+      COMMAND ${PROJECT_SOURCE_DIR}/scripts/headless-session $<TARGET_FILE:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_ENV)
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENV}")
+  endif()
+endfunction()

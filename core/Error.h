@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/ErrorString.h"
+
+#include <boost/exception/exception.hpp>
+#include <boost/exception/info.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <exception>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace Core {
+
+// Root of every error the program raises. It carries its kind (the most
+// derived class), a short text, named details (the boost::exception part) and
+// optionally the error that caused it, so failures form a chain down to the
+// first one.
+class Error : public std::exception, public boost::exception {
+public:
+    ~Error() noexcept override = default;
+
+    // A heap copy with the most derived class, sharing cause and details.
+    virtual std::unique_ptr<Error> Clone() const = 0;
+    // Throws a copy of this error as its most derived class.
+    [[noreturn]] virtual void Rethrow() const = 0;
+
+    std::shared_ptr<Error> cause;
+};
+
+// Implements Clone and Rethrow once for every concrete error class.
+template <class Derived, class Base>
+class ErrorImpl : public Base {
+public:
+    using Base::Base;
+
+    std::unique_ptr<Error> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    [[noreturn]] void Rethrow() const override { throw static_cast<const Derived&>(*this); }
+};
+
+class RuntimeError : public ErrorImpl<RuntimeError, Error> {
+public:
+    RuntimeError() noexcept : text("Core::RuntimeError") {}
+    explicit RuntimeError(ErrorString text) noexcept : text(std::move(text)) {}
+
+    const char* what() const noexcept override { return text.c_str(); }
+
+    ErrorString text;
+};
+
+// Marks a failure after which the failing facility is unusable for the rest of the run.
+class FatalError : public ErrorImpl<FatalError, RuntimeError> {
+public:
+    FatalError() noexcept { text = "Core::FatalError"; }
+};
+
+// Stands for an exception of unknown type.
+class UnknownError : public ErrorImpl<UnknownError, RuntimeError> {
+public:
+    UnknownError() noexcept { text = "Core::UnknownError"; }
+};
+
+// An exception from outside the family, kept as a cause.
+class ThirdPartyError : public Error {
+public:
+    [[noreturn]] virtual void RethrowOriginal() const = 0;
+    virtual const std::type_info& GetOriginalType() const noexcept = 0;
+};
+
+template <class T>
+class ThirdPartyErrorWrapper : public ErrorImpl<ThirdPartyErrorWrapper<T>, ThirdPartyError> {
+public:
+    explicit ThirdPartyErrorWrapper(const T& original) : original_(original) {}
+
+    const char* what() const noexcept override { return original_.what(); }
+    [[noreturn]] void RethrowOriginal() const override { throw original_; }
+    const std::type_info& GetOriginalType() const noexcept override { return typeid(T); }
+    const T& Original() const noexcept { return original_; }
+
+private:
+    T original_;
+};
+
+// A failure the operating system or a system library reported with a code;
+// its text is that system's own description of the code.
+class SystemError : public ErrorImpl<SystemError, Error> {
+public:
+    SystemError(int code, const boost::system::error_category& category) noexcept;
+
+    int Code() const noexcept { return code_; }
+    const boost::system::error_category& Category() const noexcept { return *category_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    int code_;
+    const boost::system::error_category* category_;
+    ErrorString message_;
+};
+
+// The cause of `error` becomes a copy of `cause`.
+void SetCause(Error& error, const Error& cause) noexcept;
+// Inside a handler of a standard exception: wraps it, most specific type first.
+void SetCauseFromStdException(Error& error) noexcept;
+// Inside any handler: our own errors are kept, standard ones wrapped, anything else is an UnknownError.
+void SetCauseFromCurrentException(Error& error) noexcept;
+
+// The details text of the chain starting at `error`: one block per error, outermost first.
+ErrorString GetDetails(const Error& error) noexcept;
+// Inside any handler: the details text of the exception being handled; null if nothing could be captured.
+ErrorString GetCurrentExceptionDetails() noexcept;
+
+}  // namespace Core
+
+// Declares a nested error class whose text is its qualified name, e.g.
+// SONARI_ERROR(VolumeControl, SetLevelError, Error) inside VolumeControl.
+#define SONARI_ERROR(Owner, Name, Base)                                  \
+    class Name : public ::Core::ErrorImpl<Name, Base> {                  \
+    public:                                                              \
+        Name() noexcept { this->text = #Owner "::" #Name; }              \
+    }
+
+// Base of every class's own ConnectError; never thrown itself.
+class ConnectError : public Core::ErrorImpl<ConnectError, Core::RuntimeError> {
+public:
+    ConnectError() noexcept { text = "ConnectError"; }
+};
+
+// A failed toolkit operation; the thrower passes its description as the text.
+class wxWidgetsError : public Core::ErrorImpl<wxWidgetsError, Core::RuntimeError> {
+public:
+    using ErrorImpl::ErrorImpl;
+    wxWidgetsError() noexcept { text = "wxWidgetsError"; }
+};

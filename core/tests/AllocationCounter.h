@@ -1,0 +1,6 @@
+#pragma once
+
+#include <functional>
+
+// Number of heap allocations the calling thread makes while running `work`.
+int CountAllocations(const std::function<void()>& work);
