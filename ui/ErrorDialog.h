@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/ErrorString.h"
+
+#include <wx/dialog.h>
+
+class wxButton;
+class wxStaticText;
+class wxTextCtrl;
+
+// The one dialog that shows a failure: a message beside the error icon and,
+// when the failure carries details, an expandable box with them.
+class ErrorDialog : public wxDialog {
+public:
+    ErrorDialog(const Core::ErrorString& message, const Core::ErrorString& details);
+
+    bool AreDetailsShown() const { return detailsShown_; }
+    // Shows or hides the details, as a click on the toggle button does.
+    void ToggleDetails();
+
+private:
+    void Fit();
+
+    bool detailsShown_ = false;
+    wxStaticText* detailsCaption_ = nullptr;
+    wxTextCtrl* detailsBox_ = nullptr;
+    wxButton* toggleButton_ = nullptr;
+};
+
+// Builds an ErrorDialog, runs it modally and destroys it; swallows every failure.
+void ShowErrorDialog(const Core::ErrorString& message, const Core::ErrorString& details) noexcept;

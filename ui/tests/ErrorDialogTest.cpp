@@ -1,0 +1,90 @@
+#include "ui/ErrorDialog.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<wxButton*> Buttons(wxWindow& dialog) {
+    std::vector<wxButton*> buttons;
+    for (wxWindow* child : dialog.GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(child)) buttons.push_back(button);
+    }
+    return buttons;
+}
+
+wxTextCtrl* DetailsBox(wxWindow& dialog) { return dynamic_cast<wxTextCtrl*>(dialog.FindWindow("text")); }
+
+TEST(ErrorDialogTest, WithoutDetailsOnlyTheMessageAndACentredOk) {
+    ErrorDialog dialog("Sorry, can't run Sonari.", Core::ErrorString());
+    dialog.Show();
+    const std::vector<wxButton*> buttons = Buttons(dialog);
+    ASSERT_EQ(1u, buttons.size());
+    EXPECT_EQ(wxID_OK, buttons[0]->GetId());
+    EXPECT_EQ(nullptr, DetailsBox(dialog));
+
+    const wxRect ok = buttons[0]->GetRect();
+    const int centre = dialog.GetClientSize().x / 2;
+    EXPECT_NEAR(centre, ok.x + ok.width / 2, 6);
+}
+
+TEST(ErrorDialogTest, DetailsStartHiddenAndToggleBackToTheFirstSize) {
+    ErrorDialog dialog("Can't increase volume level.", "VolumeControl::SetLevelError\nshort");
+    dialog.Show();
+    wxTextCtrl* box = DetailsBox(dialog);
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(wxSize(300, 100), box->GetMinSize());
+    EXPECT_FALSE(box->IsShown());
+
+    const std::vector<wxButton*> buttons = Buttons(dialog);
+    ASSERT_EQ(2u, buttons.size());
+    wxButton* toggle = buttons[0]->GetId() == wxID_OK ? buttons[1] : buttons[0];
+    EXPECT_EQ("Show details", toggle->GetLabel());
+    const wxSize initial = dialog.GetSize();
+
+    dialog.ToggleDetails();
+    EXPECT_TRUE(box->IsShown());
+    EXPECT_EQ("Hide details", toggle->GetLabel());
+    EXPECT_GT(dialog.GetSize().y, initial.y + 100);
+
+    dialog.ToggleDetails();
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_EQ("Show details", toggle->GetLabel());
+    EXPECT_EQ(initial, dialog.GetSize());
+}
+
+TEST(ErrorDialogTest, WideDetailsAreCappedAt500By250) {
+    const std::string wide(400, 'W');
+    std::string details;
+    for (int i = 0; i < 40; ++i) details += wide + "\n";
+    ErrorDialog dialog("Can't apply all settings.", Core::ErrorString(details));
+    wxTextCtrl* box = DetailsBox(dialog);
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(wxSize(500, 250), box->GetMinSize());
+    EXPECT_TRUE(box->HasFlag(wxHSCROLL));
+}
+
+TEST(ErrorDialogTest, ShowErrorDialogRunsModallyAndReturnsWhenClosed) {
+    wxTimer closer;
+    int attempts = 0;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++attempts;
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<ErrorDialog*>(window); dialog && dialog->IsModal()) {
+                dialog->EndModal(wxID_OK);
+                closer.Stop();
+            }
+        }
+        if (attempts > 100) closer.Stop();
+    });
+    closer.Start(50);
+    ShowErrorDialog("Sorry, can't run Sonari.", "Application::CreateError\n");
+    EXPECT_LE(attempts, 100);
+}
+
+}  // namespace
