@@ -113,6 +113,18 @@ ErrorString GetDetails(const Error& error) noexcept;
 // Inside any handler: the details text of the exception being handled; null if nothing could be captured.
 ErrorString GetCurrentExceptionDetails() noexcept;
 
+// Runs `work`; whatever it throws leaves as `WrappingError` with the failure as its cause.
+template <class WrappingError, class Work>
+void WrapFailures(Work&& work) {
+    try {
+        work();
+    } catch (...) {
+        WrappingError error;
+        SetCauseFromCurrentException(error);
+        throw error;
+    }
+}
+
 }  // namespace Core
 
 // Declares a nested error class whose text is its qualified name, e.g.

@@ -178,6 +178,23 @@ TEST(ErrorTest, SystemErrorSpeaksTheSystemsLanguage) {
     EXPECT_EQ(ENOENT, error.Code());
 }
 
+TEST(ErrorTest, WrapFailuresTurnsAnyFailureIntoTheGivenError) {
+    EXPECT_NO_THROW(Core::WrapFailures<Application::CreateError>([] {}));
+    const auto causeOf = [](auto throwing) -> std::shared_ptr<Core::Error> {
+        try {
+            Core::WrapFailures<Application::CreateError>(throwing);
+        } catch (const Application::CreateError& error) {
+            return error.cause;
+        }
+        return nullptr;
+    };
+    EXPECT_NE(nullptr, dynamic_cast<Owner::CreateError*>(causeOf([] { throw Owner::CreateError(); }).get()));
+    EXPECT_NE(nullptr, dynamic_cast<Core::ThirdPartyErrorWrapper<std::bad_alloc>*>(
+                           causeOf([] { throw std::bad_alloc(); }).get()));
+    EXPECT_NE(nullptr, dynamic_cast<Core::ThirdPartyErrorWrapper<Core::UnknownError>*>(
+                           causeOf([] { throw "text"; }).get()));
+}
+
 // A handler whose copy fails, as a signal library running out of memory would.
 struct FailingHandler {
     FailingHandler() = default;

@@ -1,0 +1,65 @@
+#include "app/App.h"
+
+#include "app/Application.h"
+#include "app/ProductInfo.h"
+#include "app/TerminationRequests.h"
+#include "ui/ErrorDialog.h"
+
+#include <wx/snglinst.h>
+#include <wx/utils.h>
+
+namespace {
+
+constexpr const char* CantRunMessage = "Sorry, can't run Sonari.";
+constexpr const char* OutOfMemoryMessage =
+    "Sorry, but there is not enough memory to run Sonari.\n\nClosing some applications may fix this problem.";
+
+// The per-user lock: the login name, or the "username" variable, or nothing.
+wxString InstanceLockName() {
+    wxString user = wxGetUserId();
+    if (user.empty()) wxGetEnv("username", &user);
+    return wxString(InstanceLockPrefix) + user;
+}
+
+}  // namespace
+
+int App::failedStartStatus = 1;
+
+App::App(ApplicationFactory createApplication)
+    : createApplication_(createApplication ? std::move(createApplication)
+                                           : [] { return std::make_unique<Application>(); }) {}
+
+App::~App() {
+    // The toolkit skips OnExit after a failed OnInit.
+    application_.reset();
+    instanceChecker_.reset();
+}
+
+bool App::OnInit() {
+    // The installer's "SonariMutex" has no counterpart off Windows: packages
+    // are not installed over a running program there.
+    if (!wxApp::OnInit()) return false;
+    try {
+        instanceChecker_ = std::make_unique<wxSingleInstanceChecker>(InstanceLockName());
+        if (instanceChecker_->IsAnotherRunning()) {
+            failedStartStatus = 0;  // a second start is not a failure
+            return false;
+        }
+        application_ = createApplication_();
+        WatchTerminationRequests([this] { ExitMainLoop(); });
+        return true;
+    } catch (const Application::CreateError& error) {
+        ShowErrorDialog(CantRunMessage, Core::GetDetails(error));
+    } catch (const std::bad_alloc&) {
+        ShowErrorDialog(OutOfMemoryMessage, Core::ErrorString());
+    }
+    failedStartStatus = 1;
+    return false;
+}
+
+int App::OnExit() {
+    StopWatchingTerminationRequests();
+    application_.reset();
+    instanceChecker_.reset();
+    return wxApp::OnExit();
+}

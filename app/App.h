@@ -1,0 +1,33 @@
+#pragma once
+
+#include <wx/app.h>
+
+#include <functional>
+#include <memory>
+
+class Application;
+class wxSingleInstanceChecker;
+
+// The toolkit's application object: keeps a single instance per user, builds
+// the central Application, reports a failed start and tears down at exit.
+class App : public wxApp {
+public:
+    using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
+
+    // The factory builds the central object; tests hand in one that fails.
+    explicit App(ApplicationFactory createApplication = nullptr);
+    ~App() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    // The exit status after OnInit declined to run: 0 for a second instance.
+    static int FailedStartStatus() { return failedStartStatus; }
+
+private:
+    static int failedStartStatus;
+
+    ApplicationFactory createApplication_;
+    std::unique_ptr<wxSingleInstanceChecker> instanceChecker_;
+    std::unique_ptr<Application> application_;
+};

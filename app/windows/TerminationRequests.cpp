@@ -1,0 +1,7 @@
+#include "app/TerminationRequests.h"
+
+// A Windows GUI program is asked to end through its windows' messages, which
+// the toolkit already turns into a clean exit.
+void WatchTerminationRequests(std::function<void()>) {}
+
+void StopWatchingTerminationRequests() noexcept {}
