@@ -1,0 +1,10 @@
+#include "ui/ImageHandlers.h"
+
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/imagbmp.h>
+
+void EnsureImageHandlers() {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO)) wxImage::AddHandler(new wxICOHandler);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes sure the toolkit can decode PNG and ICO data; cheap when it already can.
+void EnsureImageHandlers();
