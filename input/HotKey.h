@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/Error.h"
+#include "core/WindowsTypes.h"
+#include "input/KeySequence.h"
+
+#include <boost/signals2/connection.hpp>
+#include <boost/signals2/signal.hpp>
+
+#include <functional>
+#include <memory>
+
+// One system-wide hot key, registered from construction to destruction. Its
+// "Pressed" signal fires, on the GUI thread, whenever the user presses the key
+// sequence anywhere in the system. Held by shared ownership.
+class HotKey {
+public:
+    SONARI_ERROR(HotKey, Error, Core::RuntimeError);
+    SONARI_ERROR(HotKey, RegisterError, Error);
+    SONARI_ERROR(HotKey, CreateError, Error);
+    SONARI_ERROR(HotKey, FatalError, Core::FatalError);
+    SONARI_ERROR(HotKey, ConnectError, ::ConnectError);
+
+    using PressedHandler = std::function<void()>;
+
+    // Throws RegisterError when the system refuses the key sequence,
+    // CreateError or FatalError when the message monitor fails.
+    explicit HotKey(const KeySequence& sequence);
+    ~HotKey();
+
+    HotKey(const HotKey&) = delete;
+    HotKey& operator=(const HotKey&) = delete;
+
+    const KeySequence& GetKeySequence() const noexcept { return keySequence_; }
+    // The id the system knows it by; ids come from one counter and are never reused.
+    int GetRegistrationId() const noexcept { return registrationId_; }
+
+    boost::signals2::connection ConnectPressed(const PressedHandler& handler);
+
+private:
+    using PressedSignal = boost::signals2::signal<void()>;
+
+    void OnHotKeyMessage(const MSG& message) const;
+
+    int registrationId_ = -1;
+    KeySequence keySequence_;
+    // Shared with the handler running it, so a handler may destroy this hot key.
+    std::shared_ptr<PressedSignal> pressed_;
+    boost::signals2::scoped_connection monitorConnection_;
+};
