@@ -11,6 +11,7 @@ if(SONARI_PLATFORM STREQUAL "linux")
   pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
   pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
   pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xi)
+  pkg_check_modules(XEXT REQUIRED IMPORTED_TARGET xext)  # shape queries in the window tests
   pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-unix-2.0)
 endif()
 
