@@ -4,19 +4,11 @@
 #include "core/Connect.h"
 #include "input/MouseEventSource.h"
 
-namespace {
-
-std::unique_ptr<MouseHook>& TheHook() {
-    static std::unique_ptr<MouseHook> hook;
-    return hook;
-}
-
-}  // namespace
-
 MouseHook& MouseHook::Instance() {
-    auto& hook = TheHook();
     // A failed construction leaves no instance, so the next call tries again.
-    if (!hook) hook.reset(new MouseHook());
+    // Finished after the X connection and the monitor it uses, so it is also
+    // destroyed before them at exit.
+    static const std::unique_ptr<MouseHook> hook(new MouseHook());
     return *hook;
 }
 
