@@ -1,0 +1,61 @@
+#include "settings/ConfigFile.h"
+
+#include "settings/ConfigArchive.h"
+#include "settings/ExecutablePath.h"
+#include "settings/ReplaceFile.h"
+#include "settings/UserFolders.h"
+
+#include <fstream>
+
+namespace {
+
+constexpr const char* FileName = "config.xml";
+
+// The application's name is the executable's file name without extension.
+std::filesystem::path DefaultDirectory() noexcept {
+    try {
+        return GetUserConfigFolder() / GetExecutablePath().stem();
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
+
+ConfigFile::ConfigFile() noexcept : ConfigFile(DefaultDirectory()) {}
+
+ConfigFile::ConfigFile(std::filesystem::path directory) noexcept {
+    try {
+        if (directory.empty()) return;
+        path_ = directory / FileName;
+        directory_ = std::move(directory);
+    } catch (...) {
+        directory_.clear();
+        path_.clear();
+    }
+}
+
+Config ConfigFile::Load() const {
+    Config config;
+    try {
+        std::error_code error;
+        if (path_.empty() || !std::filesystem::is_directory(directory_, error)) return config;
+        std::ifstream in(path_, std::ios::in | std::ios::binary);
+        if (!in) return config;
+        ReadConfigArchive(in, config);
+    } catch (...) {
+        // Whatever was read before the failure stays.
+    }
+    return config;
+}
+
+void ConfigFile::Save(const Config& config) const noexcept {
+    try {
+        if (path_.empty()) return;
+        std::error_code error;
+        std::filesystem::create_directories(directory_, error);
+        ReplaceTextFile(path_, WriteConfigArchive(config));
+    } catch (...) {
+        // The previous file is still in place.
+    }
+}

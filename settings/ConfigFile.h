@@ -1,0 +1,29 @@
+#pragma once
+
+#include "settings/Config.h"
+
+#include <filesystem>
+
+// Where the configuration lives and how it is read and written:
+// "config.xml" in a folder named after the executable inside the user's
+// settings folder. Neither operation reports errors: a missing or damaged
+// file gives defaults, and a failed save leaves the previous file as it was.
+class ConfigFile {
+public:
+    // The user's folder; directory and path stay empty if it cannot be determined.
+    ConfigFile() noexcept;
+    // A file "config.xml" in `directory`.
+    explicit ConfigFile(std::filesystem::path directory) noexcept;
+
+    const std::filesystem::path& GetDirectory() const noexcept { return directory_; }
+    const std::filesystem::path& GetPath() const noexcept { return path_; }
+
+    // The defaults, overwritten by what could be read from the file.
+    Config Load() const;
+    // Replaces the file with the whole configuration, creating the folder if needed.
+    void Save(const Config& config) const noexcept;
+
+private:
+    std::filesystem::path directory_;
+    std::filesystem::path path_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// Writes `text` as the new contents of `path` in one step: the text goes to a
+// temporary file in the same folder, is flushed to the disk and then renamed
+// over `path`. A failure or a crash at any point leaves either the old file
+// or the new one, never a partial file. Lines end the platform's text-file way.
+// Throws std::system_error; the temporary file is removed on failure.
+void ReplaceTextFile(const std::filesystem::path& path, std::string_view text);

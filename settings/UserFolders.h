@@ -1,0 +1,8 @@
+#pragma once
+
+#include <filesystem>
+
+// The per-user folder for settings: $XDG_CONFIG_HOME (default ~/.config) on
+// Linux, the roaming application data folder on Windows. Throws
+// std::runtime_error when the user has none.
+std::filesystem::path GetUserConfigFolder();

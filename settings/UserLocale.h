@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The user's locale for messages as a POSIX name ("de_DE.UTF-8"); "" if unset.
+std::string GetUserLocaleName();
