@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The text of a desktop entry that starts one program with no arguments.
+// `executable` is UTF-8; it is quoted so that any character in it is safe.
+std::string MakeAutostartDesktopEntry(std::string_view name, std::string_view executable);
+
+// The Exec value for one program path: quoted as an argument, '%' doubled,
+// then escaped as a string value (so a backslash in the path becomes four).
+std::string QuoteDesktopEntryExec(std::string_view executable);

@@ -1,0 +1,110 @@
+#include "settings/AutorunManager.h"
+
+#include "core/ErrorInfo.h"
+#include "settings/tests/TestFolder.h"
+
+#include <gio/gdesktopappinfo.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class AutorunManagerTest : public ::testing::Test {
+protected:
+    TestFolder folder;
+    ScopedEnvironment xdg{"XDG_CONFIG_HOME", (folder / "config").string()};
+
+    std::filesystem::path Entry() const { return folder / "config" / "autostart" / "Sonari.desktop"; }
+
+    // An executable that records the path it was started as; the desktop's
+    // loader accepts only entries whose program exists.
+    std::string MakeProgram(const std::filesystem::path& relative) const {
+        const std::filesystem::path program = folder / relative;
+        std::filesystem::create_directories(program.parent_path());
+        WriteBytes(program, "#!/bin/sh\nprintf '%s' \"$0\" > '" + Output().string() + "'\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return program.string();
+    }
+    std::filesystem::path Output() const { return folder / "started"; }
+
+    // The program the entry starts, as the desktop's own loader reads it.
+    std::string ExecutableOfEntry() const {
+        GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(Entry().c_str());
+        if (!info) return "<not loadable>";
+        GKeyFile* file = g_key_file_new();
+        g_key_file_load_from_file(file, Entry().c_str(), G_KEY_FILE_NONE, nullptr);
+        gchar* exec = g_key_file_get_string(file, "Desktop Entry", "Exec", nullptr);
+        gchar** argv = nullptr;
+        gint argc = 0;
+        g_shell_parse_argv(exec, &argc, &argv, nullptr);
+        std::string executable = argc == 1 ? argv[0] : "<" + std::to_string(argc) + " arguments>";
+        g_strfreev(argv);
+        g_free(exec);
+        g_key_file_free(file);
+        g_object_unref(info);
+        return executable;
+    }
+};
+
+TEST_F(AutorunManagerTest, AddWritesAnEntryThatStartsTheProgram) {
+    const std::string program = MakeProgram("bin/Sonari");
+    AutorunManager().Add("Sonari", program);
+    ASSERT_TRUE(std::filesystem::is_regular_file(Entry()));
+    EXPECT_EQ(ExecutableOfEntry(), program);
+}
+
+TEST_F(AutorunManagerTest, AddAgainReplacesThePath) {
+    AutorunManager().Add("Sonari", MakeProgram("old/place/Sonari"));
+    const std::string moved = MakeProgram("new/place/Sonari");
+    AutorunManager().Add("Sonari", moved);
+    EXPECT_EQ(ExecutableOfEntry(), moved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Entry().parent_path()), {}), 1);
+}
+
+TEST_F(AutorunManagerTest, RemoveDeletesTheEntryAndAMissingEntryIsNoError) {
+    AutorunManager manager;
+    manager.Add("Sonari", "/usr/bin/Sonari");
+    manager.Remove("Sonari");
+    EXPECT_FALSE(std::filesystem::exists(Entry()));
+    EXPECT_NO_THROW(manager.Remove("Sonari"));
+    EXPECT_NO_THROW(AutorunManager().Remove("Sonari"));
+}
+
+// The desktop starts autostart entries through the same loader; a path with
+// spaces and shell characters must start exactly that program.
+TEST_F(AutorunManagerTest, PathWithSpacesAndSpecialCharactersStartsThatProgram) {
+    const std::string program = MakeProgram(std::filesystem::path("My Programs") / "it's \"$HOME\" `x` a\\b;&" / "Sonari app");
+
+    AutorunManager().Add("Sonari", wxString::FromUTF8(program));
+    EXPECT_EQ(ExecutableOfEntry(), program);
+
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(Entry().c_str());
+    ASSERT_NE(info, nullptr);
+    GError* error = nullptr;
+    ASSERT_TRUE(g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, &error)) << (error ? error->message : "");
+    g_object_unref(info);
+    for (int i = 0; i < 100 && ReadBytes(Output()).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ReadBytes(Output()), program);
+}
+
+TEST_F(AutorunManagerTest, FailureToWriteIsAnAddErrorNamingAppAndCommand) {
+    std::filesystem::create_directories(folder / "config");
+    WriteBytes(folder / "config" / "autostart", "a file where the folder should be");
+    try {
+        AutorunManager().Add("Sonari", "/usr/bin/Sonari");
+        FAIL() << "no error";
+    } catch (const AutorunManager::AddError& error) {
+        EXPECT_STREQ(error.what(), "AutorunManager::AddError");
+        ASSERT_NE(boost::get_error_info<AppNameInfo>(error), nullptr);
+        EXPECT_STREQ(boost::get_error_info<AppNameInfo>(error)->c_str(), "Sonari");
+        ASSERT_NE(boost::get_error_info<CommandInfo>(error), nullptr);
+        EXPECT_STREQ(boost::get_error_info<CommandInfo>(error)->c_str(), "/usr/bin/Sonari");
+        ASSERT_NE(error.cause, nullptr);
+        EXPECT_NE(dynamic_cast<const Core::SystemError*>(error.cause.get()), nullptr);
+    }
+}
+
+}  // namespace
