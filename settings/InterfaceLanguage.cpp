@@ -1,0 +1,88 @@
+#include "settings/InterfaceLanguage.h"
+
+#include "settings/CatalogueSearch.h"
+#include "settings/Config.h"
+#include "settings/PathText.h"
+#include "settings/ToolkitLanguages.h"
+#include "settings/Wx28Languages.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include <algorithm>
+#include <system_error>
+
+namespace {
+
+// Loads any domain's catalogue "<domain>.mo" by our search; the language is
+// fixed when the loader is made, whatever variant the toolkit asks for.
+class CatalogueLoader : public wxTranslationsLoader {
+public:
+    CatalogueLoader(std::string canonicalName, std::vector<std::filesystem::path> prefixes)
+        : canonicalName_(std::move(canonicalName)), prefixes_(std::move(prefixes)) {}
+
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
+        const std::string fileName = (domain + ".mo").utf8_string();
+        for (const std::filesystem::path& candidate : GetCatalogueCandidates(fileName, canonicalName_, prefixes_, true)) {
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(candidate, error)) continue;
+            const std::u8string name = candidate.u8string();
+            const wxString path = wxString::FromUTF8(reinterpret_cast<const char*>(name.data()), name.size());
+            if (wxMsgCatalog* catalog = wxMsgCatalog::CreateFromFile(path, domain)) return catalog;
+        }
+        return nullptr;
+    }
+
+    wxArrayString GetAvailableTranslations(const wxString&) const override {
+        wxArrayString languages;
+        languages.push_back(wxString::FromUTF8(canonicalName_));
+        return languages;
+    }
+
+private:
+    std::string canonicalName_;
+    std::vector<std::filesystem::path> prefixes_;
+};
+
+}  // namespace
+
+InterfaceLanguage::InterfaceLanguage() = default;
+InterfaceLanguage::~InterfaceLanguage() = default;
+
+void InterfaceLanguage::AddPrefix(const std::filesystem::path& prefix) {
+    if (std::find(prefixes_.begin(), prefixes_.end(), prefix) == prefixes_.end()) prefixes_.push_back(prefix);
+}
+
+void InterfaceLanguage::Set(int languageId, const std::wstring& languagesPath) noexcept {
+    try {
+        locale_.reset();  // restores the C library's previous locale
+
+        // The C library's locale follows the language where the system has
+        // it. Where it lacks it the toolkit complains; that is expected and
+        // does not stop the catalogue below, so its complaint is not shown.
+        locale_ = std::make_unique<wxLocale>();
+        const wxLanguage toolkitLanguage = ToToolkitLanguage(languageId);
+        if (toolkitLanguage != wxLANGUAGE_UNKNOWN) {
+            wxLogNull quiet;
+            locale_->Init(toolkitLanguage, wxLOCALE_LOAD_DEFAULT);
+        }
+
+        AddPrefix(".");
+        AddPrefix(PathFromWide(languagesPath));
+
+        auto translations = std::make_unique<wxTranslations>();
+        const int id = languageId == DefaultLanguageId ? GetUserLanguageId() : languageId;
+        if (const Wx28Language* language = FindWx28Language(id)) {
+            wxLogNull quiet;
+            translations->SetLanguage(wxString::FromUTF8(language->canonicalName));
+            translations->SetLoader(new CatalogueLoader(language->canonicalName, prefixes_));
+            translations->AddStdCatalog();
+            // No msgid language, so that even an English variant's catalogue is loaded.
+            translations->AddCatalog(wxString::FromUTF8(language->description), wxLANGUAGE_UNKNOWN);
+        }
+        wxTranslations::Set(translations.release());
+    } catch (...) {
+        // The interface stays as it was or untranslated; the caller carries on.
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class wxLocale;
+
+// The language of the user interface: the toolkit's locale for it and its
+// message catalogue. Catalogues are found by our own search, so they work
+// even where the system has no locale for the language.
+class InterfaceLanguage {
+public:
+    InterfaceLanguage();
+    ~InterfaceLanguage();
+    InterfaceLanguage(const InterfaceLanguage&) = delete;
+    InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
+
+    // Makes the language with the stored (wxWidgets 2.8) code the interface
+    // language; 0 stands for the user's language. Never fails: an unknown
+    // code or a missing catalogue leaves the interface in English.
+    // `languagesPath` is added to the folders searched for catalogues.
+    void Set(int languageId, const std::wstring& languagesPath) noexcept;
+
+private:
+    void AddPrefix(const std::filesystem::path& prefix);
+
+    std::unique_ptr<wxLocale> locale_;
+    std::vector<std::filesystem::path> prefixes_;
+};

@@ -1,0 +1,40 @@
+#include "settings/LanguageList.h"
+
+#include "settings/Wx28Languages.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Everything before the last ".", or the whole name when it has none.
+std::string NameWithoutExtension(const std::filesystem::path& file) {
+    const std::u8string name = file.filename().u8string();
+    const std::size_t dot = name.rfind(u8'.');
+    const std::u8string stem = dot == std::u8string::npos ? name : name.substr(0, dot);
+    return std::string(stem.begin(), stem.end());
+}
+
+}  // namespace
+
+const LanguageEntry& GetBuiltInLanguage() {
+    static const LanguageEntry english{EnglishLanguageId, "English"};
+    return english;
+}
+
+LanguageList GetAvailableLanguages(const std::filesystem::path& folder) {
+    LanguageList languages;
+    if (std::filesystem::exists(folder)) {
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            const Wx28Language* language = FindWx28LanguageByName(NameWithoutExtension(entry.path()));
+            if (language) languages.insert({language->code, wxString::FromUTF8(language->description)});
+        }
+    }
+    languages.insert(GetBuiltInLanguage());
+    return languages;
+}
+
+bool ContainsLanguage(const LanguageList& languages, int id) noexcept {
+    return std::any_of(languages.begin(), languages.end(), [id](const LanguageEntry& entry) { return entry.id == id; });
+}

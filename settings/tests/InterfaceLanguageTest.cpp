@@ -1,0 +1,87 @@
+#include "settings/InterfaceLanguage.h"
+
+#include "input/HotKeyIds.h"
+#include "settings/PathText.h"
+#include "settings/tests/TestFolder.h"
+
+#include <wx/translation.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::filesystem::path ShippedLanguages = SONARI_LANGUAGES_DIR;
+
+std::string Translate(const char* text) { return wxGetTranslation(wxString::FromUTF8(text)).utf8_string(); }
+
+// The machine needs no system locale for the language: the catalogue is found by our own search.
+class InterfaceLanguageTest : public ::testing::Test {
+protected:
+    ScopedEnvironment lcAll{"LC_ALL", "C"};
+    InterfaceLanguage language;
+    TestFolder folder;
+
+    std::wstring Shipped() const { return WideFromPath(ShippedLanguages); }
+};
+
+TEST_F(InterfaceLanguageTest, ShippedGermanCatalogueTranslatesTheTexts) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(ShippedLanguages / "German.mo"));
+    language.Set(87, Shipped());
+    EXPECT_EQ(Translate("Mute sound"), "Ton stummschalten");
+    EXPECT_EQ(Translate("Sonari - ERROR!"), "Sonari - FEHLER!");
+    EXPECT_EQ(Translate("Can't increase volume level."), "Die Lautstärke kann nicht erhöht werden.");
+    EXPECT_EQ(VirtualKey(0x01).ToString().utf8_string(), "Linke Maustaste");
+    for (std::size_t id = 0; id < HotKeyCount; ++id) {
+        const auto hotKey = static_cast<HotKeyIds>(id);
+        EXPECT_NE(GetTranslatedHotKeyDescription(hotKey).utf8_string(), GetHotKeyDescription(hotKey)) << id;
+    }
+}
+
+TEST_F(InterfaceLanguageTest, EnglishAfterGermanUntranslates) {
+    language.Set(87, Shipped());
+    ASSERT_EQ(Translate("Exit"), "Beenden");
+    language.Set(56, Shipped());
+    EXPECT_EQ(Translate("Exit"), "Exit");
+}
+
+TEST_F(InterfaceLanguageTest, MissingCatalogueLeavesEnglish) {
+    language.Set(156, Shipped());  // Russian: no catalogue shipped
+    EXPECT_EQ(Translate("Mute sound"), "Mute sound");
+    InterfaceLanguage elsewhere;  // search folders added once stay for the process
+    elsewhere.Set(87, WideFromPath(folder / "nowhere"));
+    EXPECT_EQ(Translate("Mute sound"), "Mute sound");
+}
+
+TEST_F(InterfaceLanguageTest, UnknownCodesLeaveEnglish) {
+    for (int code : {1, -1, 231, 100000}) {
+        language.Set(87, Shipped());
+        language.Set(code, Shipped());
+        EXPECT_EQ(Translate("Mute sound"), "Mute sound") << code;
+    }
+}
+
+TEST_F(InterfaceLanguageTest, CatalogueIsNamedByTheLanguagesEnglishName) {
+    // "de.mo" lists as German, but the catalogue looked for is German.mo.
+    std::filesystem::copy_file(ShippedLanguages / "German.mo", folder / "de.mo");
+    language.Set(87, WideFromPath(folder.Path()));
+    EXPECT_EQ(Translate("Exit"), "Exit");
+    // ...also in the canonical name's LC_MESSAGES folder.
+    std::filesystem::create_directories(folder / "de_DE" / "LC_MESSAGES");
+    std::filesystem::copy_file(ShippedLanguages / "German.mo", folder / "de_DE" / "LC_MESSAGES" / "German.mo");
+    language.Set(87, WideFromPath(folder.Path()));
+    EXPECT_EQ(Translate("Exit"), "Beenden");
+}
+
+TEST_F(InterfaceLanguageTest, CodeZeroUsesTheUsersLanguage) {
+    ScopedEnvironment german("LC_ALL", "de_DE.UTF-8");
+    language.Set(0, Shipped());
+    EXPECT_EQ(Translate("Exit"), "Beenden");
+}
+
+TEST_F(InterfaceLanguageTest, DamagedCatalogueLeavesEnglish) {
+    WriteBytes(folder / "German.mo", "not a catalogue");
+    language.Set(87, WideFromPath(folder.Path()));
+    EXPECT_EQ(Translate("Exit"), "Exit");
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "settings/LanguageList.h"
+
+#include "settings/tests/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Listing = std::vector<std::pair<int, std::string>>;
+
+Listing ToListing(const LanguageList& list) {
+    Listing listing;
+    for (const LanguageEntry& entry : list) listing.emplace_back(entry.id, entry.name.utf8_string());
+    return listing;
+}
+
+struct ListingCase {
+    const char* name;
+    std::vector<const char*> files;
+    std::vector<const char*> folders;
+    Listing expected;
+};
+
+TEST(AvailableLanguages, ListEnglishAndEveryFileNamedAfterALanguage) {
+    const ListingCase cases[] = {
+        {"nothing", {}, {}, {{56, "English"}}},
+        {"German and Russian", {"German.mo", "Russian.mo"}, {}, {{56, "English"}, {87, "German"}, {156, "Russian"}}},
+        {"case and extension ignored", {"german.MO"}, {}, {{56, "English"}, {87, "German"}}},
+        {"canonical language part", {"de.mo"}, {}, {{56, "English"}, {87, "German"}}},
+        {"full canonical name", {"ru_UA.mo"}, {}, {{56, "English"}, {157, "Russian (Ukraine)"}}},
+        {"no second English", {"English.mo"}, {}, {{56, "English"}}},
+        {"English variant", {"English (U.K.).mo"}, {}, {{56, "English"}, {57, "English (U.K.)"}}},
+        {"folders are not listed", {}, {"German"}, {{56, "English"}}},
+        {"unknown names skipped", {"Klingon.mo", "README", ".mo"}, {}, {{56, "English"}}},
+        {"same language twice", {"German.mo", "de_DE.mo", "de.po"}, {}, {{56, "English"}, {87, "German"}}},
+        {"ordered by name", {"Swedish.mo", "Afrikaans.mo", "French.mo"}, {},
+         {{4, "Afrikaans"}, {56, "English"}, {78, "French"}, {198, "Swedish"}}},
+    };
+    for (const ListingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        const std::filesystem::path languages = folder / "languages";
+        std::filesystem::create_directory(languages);
+        for (const char* file : c.files) WriteBytes(languages / file, "");
+        for (const char* sub : c.folders) std::filesystem::create_directory(languages / sub);
+        EXPECT_EQ(ToListing(GetAvailableLanguages(languages)), c.expected);
+    }
+}
+
+TEST(AvailableLanguages, MissingFolderGivesEnglishOnly) {
+    TestFolder folder;
+    EXPECT_EQ(ToListing(GetAvailableLanguages(folder / "languages")), (Listing{{56, "English"}}));
+}
+
+TEST(AvailableLanguages, FileSystemErrorsReachTheCaller) {
+    TestFolder folder;
+    WriteBytes(folder / "languages", "not a folder");
+    EXPECT_THROW(GetAvailableLanguages(folder / "languages"), std::filesystem::filesystem_error);
+}
+
+TEST(AvailableLanguages, ContainsLanguageLooksAtTheIds) {
+    TestFolder folder;
+    WriteBytes(folder / "German.mo", "");
+    const LanguageList list = GetAvailableLanguages(folder.Path());
+    EXPECT_TRUE(ContainsLanguage(list, 56));
+    EXPECT_TRUE(ContainsLanguage(list, 87));
+    EXPECT_FALSE(ContainsLanguage(list, 88));
+    EXPECT_FALSE(ContainsLanguage(LanguageList(), 56));
+}
+
+}  // namespace
