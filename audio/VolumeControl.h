@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Error.h"
+
+#include <boost/signals2/connection.hpp>
+#include <boost/signals2/signal.hpp>
+
+#include <memory>
+
+class IVolumeControl;
+
+// The one object through which the program reads and sets the master volume
+// and hears of its changes, whoever made them. It hides which backend is in
+// use and does no arithmetic of its own.
+//
+// Every operation is called on the GUI thread. The signals are emitted on the
+// GUI thread too, always after the change that caused them (never from inside
+// SetLevel or Mute), in the order the backend learned of the changes.
+class VolumeControl {
+public:
+    SONARI_ERROR(VolumeControl, Error, Core::RuntimeError);
+    SONARI_ERROR(VolumeControl, CreateError, Error);
+    SONARI_ERROR(VolumeControl, SetLevelError, Error);
+    SONARI_ERROR(VolumeControl, GetLevelError, Error);
+    SONARI_ERROR(VolumeControl, MuteError, Error);
+    SONARI_ERROR(VolumeControl, IsMutedError, Error);
+    SONARI_ERROR(VolumeControl, ConnectError, ::ConnectError);
+    SONARI_ERROR(VolumeControl, FatalError, Core::FatalError);
+
+    using LevelChangedSignal = boost::signals2::signal<void(unsigned)>;
+    using SoundMutedSignal = boost::signals2::signal<void(bool)>;
+
+    // Chooses the platform's backend once and builds it; a failed construction
+    // is not retried with the other backend.
+    VolumeControl();
+    // Uses the given backend, for tests and tools that pick one themselves.
+    explicit VolumeControl(std::unique_ptr<IVolumeControl> backend);
+    ~VolumeControl();
+
+    VolumeControl(const VolumeControl&) = delete;
+    VolumeControl& operator=(const VolumeControl&) = delete;
+
+    void SetLevel(unsigned level);
+    unsigned GetLevel();
+    bool IsMuted();
+    void Mute(bool mute);
+
+    // "LevelChanged"(level): the output's level is now `level` percent.
+    boost::signals2::connection ConnectLevelChanged(const LevelChangedSignal::slot_type& handler);
+    // "SoundMuted"(muted): the output has just become muted (true) or unmuted (false).
+    boost::signals2::connection ConnectSoundMuted(const SoundMutedSignal::slot_type& handler);
+
+private:
+    void Attach();
+
+    LevelChangedSignal levelChanged_;
+    SoundMutedSignal soundMuted_;
+    // Declared last so that it goes first: its reports stop before the signals go.
+    std::unique_ptr<IVolumeControl> backend_;
+};

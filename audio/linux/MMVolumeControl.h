@@ -1,0 +1,72 @@
+#pragma once
+
+#include "audio/IVolumeControl.h"
+#include "core/ErrorString.h"
+#include "core/WindowsTypes.h"
+
+#include <alsa/asoundlib.h>
+#include <boost/exception/info.hpp>
+#include <boost/signals2/connection.hpp>
+#include <glib.h>
+
+#include <vector>
+
+// The mixer element an error is about, as "device: element".
+struct MixerElementInfoTag;
+using MixerElementInfo = boost::error_info<MixerElementInfoTag, Core::ErrorString>;
+
+// The mixer backend: one element of an ALSA simple mixer ("Master", or else
+// the first element with a playback volume), its playback volume and its
+// playback switch as the mute control. The mixer's poll descriptors are
+// watched by the GUI thread's main loop; every change event of the element
+// goes through the message monitor as a control-change message, and each
+// such message is reported with the element's current state, whether it
+// changed or not.
+class MMVolumeControl : public IVolumeControl {
+public:
+    // The control ids a control-change message names in its lParam.
+    static constexpr LPARAM VolumeControlId = 1;
+    static constexpr LPARAM MuteControlId = 2;
+
+    // Raises VolumeControl::CreateError (with ALSA's error as cause) or,
+    // when the message monitor cannot be made, VolumeControl::FatalError.
+    explicit MMVolumeControl(const char* device = "default");
+    ~MMVolumeControl() override;
+
+    // Levels above 100 set 100.
+    void SetLevel(unsigned level) override;
+    // The highest channel's level.
+    unsigned GetLevel() override;
+    // Muted when no channel's switch is on.
+    bool IsMuted() override;
+    void Mute(bool mute) override;
+
+private:
+    static int OnElementEvent(snd_mixer_elem_t* element, unsigned int mask);
+    static gboolean OnPollReady(gint fd, GIOCondition condition, gpointer self);
+
+    void Open(const char* device);
+    void WatchDescriptors();
+    void RemoveWatches() noexcept;
+    void OnControlChange(const MSG& message);
+    void RecomputeScale();
+    bool SwitchIsOn() const;
+    snd_mixer_elem_t* Element() const;
+    void AnnounceOwnChange(LPARAM control);
+
+    snd_mixer_t* mixer_ = nullptr;
+    snd_mixer_elem_t* element_ = nullptr;
+    long minimum_ = 0;
+    long maximum_ = 0;
+    float scale_ = 0.0f;
+    // An element event does not say which of its controls changed; a switch
+    // that differs from the one last seen tells a mute change.
+    bool lastSwitchOn_ = true;
+    // A hardware mixer tells its own writer of a change; a plugin such as the
+    // sound server's does not, so the backend announces its own changes then.
+    bool echoesOwnChanges_ = false;
+    std::vector<pollfd> descriptors_;
+    std::vector<guint> watches_;
+    std::vector<LPARAM> changedControls_;
+    boost::signals2::scoped_connection monitorConnection_;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Whether a sound server answers a connection now. Never starts one.
+bool SoundServerAnswers() noexcept;

@@ -1,0 +1,242 @@
+// The endpoint backend against the headless session's sound server and its
+// null sink, with outside changes made by the server's own tool.
+
+#include "audio/VolumeControl.h"
+#include "audio/linux/EPVolumeControl.h"
+#include "audio/linux/ErrorCategories.h"
+#include "audio/tests/linux/SessionTools.h"
+
+#include <gtest/gtest.h>
+#include <pulse/pulseaudio.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string Pactl(const std::string& arguments) {
+    return "pactl " + arguments + " >/dev/null";
+}
+
+void SetSink(const std::string& volume, bool muted) {
+    ASSERT_TRUE(Shell(Pactl("set-sink-volume " + std::string(SessionSink) + " " + volume)));
+    ASSERT_TRUE(Shell(Pactl("set-sink-mute " + std::string(SessionSink) + (muted ? " 1" : " 0"))));
+}
+
+// Another client changes volume and mute with two requests sent together.
+void ChangeVolumeAndMuteAtOnce(pa_volume_t volume, bool muted) {
+    pa_mainloop* loop = pa_mainloop_new();
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "outside");
+    ASSERT_GE(pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr), 0);
+    while (pa_context_get_state(context) != PA_CONTEXT_READY) {
+        ASSERT_TRUE(PA_CONTEXT_IS_GOOD(pa_context_get_state(context)));
+        pa_mainloop_iterate(loop, 1, nullptr);
+    }
+    pa_cvolume volumes;
+    pa_cvolume_set(&volumes, 2, volume);
+    pa_operation* first = pa_context_set_sink_volume_by_name(context, SessionSink, &volumes, nullptr, nullptr);
+    pa_operation* second = pa_context_set_sink_mute_by_name(context, SessionSink, muted, nullptr, nullptr);
+    while (pa_operation_get_state(second) == PA_OPERATION_RUNNING) pa_mainloop_iterate(loop, 1, nullptr);
+    pa_operation_unref(first);
+    pa_operation_unref(second);
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    pa_mainloop_free(loop);
+}
+
+class EPVolumeControlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetSink("70%", false);
+        volume = std::make_unique<VolumeControl>(std::make_unique<EPVolumeControl>());
+        recorder = std::make_unique<SignalRecorder>(*volume);
+    }
+
+    std::unique_ptr<VolumeControl> volume;
+    std::unique_ptr<SignalRecorder> recorder;
+};
+
+TEST(EPVolumeControlConstructionTest, ReadsTheSinksLevelAndMuteState) {
+    SetSink("26214", true);
+    EPVolumeControl backend;
+    EXPECT_EQ(40u, backend.GetLevel());
+    EXPECT_TRUE(backend.IsMuted());
+    SetSink("65536", false);
+    EXPECT_EQ(100u, backend.GetLevel());
+    EXPECT_FALSE(backend.IsMuted());
+}
+
+TEST(EPVolumeControlChoiceTest, AnAnsweringSoundServerGetsTheEndpointBackend) {
+    SetSink("30%", false);
+    VolumeControl volume;
+    SignalRecorder recorder(volume);
+    volume.SetLevel(31);
+    EXPECT_EQ(std::vector<std::string>{"level 31"}, recorder.Collect());
+}
+
+TEST_F(EPVolumeControlTest, SetLevelIsReadBackAtOnceAndReportedAfterTheCall) {
+    volume->SetLevel(40);
+    EXPECT_TRUE(recorder->events.empty()) << "reported from inside SetLevel";
+    EXPECT_EQ(40u, volume->GetLevel());
+    EXPECT_NE(std::string::npos, ShellOutput("pactl get-sink-volume sonari_null").find(" 40% "));
+    EXPECT_EQ(std::vector<std::string>{"level 40"}, recorder->Collect());
+    EXPECT_TRUE(recorder->allOnGuiThread);
+}
+
+TEST_F(EPVolumeControlTest, MutingKeepsTheLevelAndIsReportedAfterTheCall) {
+    volume->Mute(true);
+    EXPECT_TRUE(recorder->events.empty()) << "reported from inside Mute";
+    EXPECT_TRUE(volume->IsMuted());
+    EXPECT_EQ(70u, volume->GetLevel());
+    EXPECT_EQ(std::vector<std::string>{"muted"}, recorder->Collect());
+    volume->Mute(false);
+    EXPECT_EQ(std::vector<std::string>{"unmuted"}, recorder->Collect());
+}
+
+TEST_F(EPVolumeControlTest, EachOutsideChangeArrivesAsOneSignalOfItsKind) {
+    const struct {
+        const char* command;
+        const char* signal;
+    } cases[] = {
+        {"set-sink-volume sonari_null 55%", "level 55"}, {"set-sink-mute sonari_null 1", "muted"},
+        {"set-sink-volume sonari_null 8192", "level 13"}, {"set-sink-mute sonari_null 0", "unmuted"},
+        {"set-sink-volume sonari_null 24576", "level 38"}, {"set-sink-volume sonari_null 33095", "level 50"},
+        {"set-sink-volume sonari_null 65209", "level 100"}, {"set-sink-volume sonari_null 0", "level 0"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Shell(Pactl(c.command)));
+        EXPECT_EQ(std::vector<std::string>{c.signal}, recorder->Collect()) << c.command;
+    }
+    EXPECT_TRUE(recorder->allOnGuiThread);
+}
+
+// Sink volumes between two percents read as the percent the server's tools show.
+TEST_F(EPVolumeControlTest, SinkVolumesReadAsTheirPercentRoundedHalfUp) {
+    const struct {
+        const char* volume;
+        unsigned level;
+    } cases[] = {{"8192", 13}, {"24576", 38}, {"33095", 50}, {"33096", 51}, {"65208", 99}, {"65209", 100}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Shell(Pactl(std::string("set-sink-volume sonari_null ") + c.volume)));
+        EXPECT_EQ(c.level, volume->GetLevel()) << c.volume;
+    }
+}
+
+TEST_F(EPVolumeControlTest, ANotificationThatChangesNeitherPercentNorMuteIsNotReported) {
+    // One channel lower: the server reports a change, the highest channel stays at 70 %.
+    ASSERT_TRUE(Shell(Pactl("set-sink-volume sonari_null 70% 60%")));
+    SpinQuietly();
+    EXPECT_TRUE(recorder->events.empty());
+    ASSERT_TRUE(Shell(Pactl("set-sink-volume sonari_null 71% 60%")));
+    EXPECT_EQ(std::vector<std::string>{"level 71"}, recorder->Collect());
+}
+
+// Whether the server sends one notification or two here is its own affair;
+// the mute change is reported first either way, and the level at most after it.
+TEST_F(EPVolumeControlTest, MuteAndLevelChangedAtOnceReportTheMuteFirst) {
+    ChangeVolumeAndMuteAtOnce(PA_VOLUME_NORM / 4, true);
+    const std::vector<std::string> events = recorder->Collect();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ("muted", events.front());
+    EXPECT_LE(events.size(), 2u);
+    if (events.size() == 2) EXPECT_EQ("level 25", events.back());
+    EXPECT_EQ(25u, volume->GetLevel());
+}
+
+TEST_F(EPVolumeControlTest, LevelsAboveOneHundredAreRefused) {
+    try {
+        volume->SetLevel(101);
+        FAIL() << "SetLevel(101) did not fail";
+    } catch (const VolumeControl::SetLevelError& error) {
+        const auto* cause = dynamic_cast<const Core::SystemError*>(error.cause.get());
+        ASSERT_NE(nullptr, cause);
+        EXPECT_EQ(&PulseAudioCategory(), &cause->Category());
+        EXPECT_STREQ(pa_strerror(PA_ERR_INVALID), cause->what());
+    }
+    EXPECT_EQ(70u, volume->GetLevel());
+    volume->SetLevel(100);
+    EXPECT_EQ(100u, volume->GetLevel());
+    volume->SetLevel(0);
+    EXPECT_EQ(0u, volume->GetLevel());
+}
+
+// A sound server of our own, started again after the session's one was told to exit.
+class RestartedServer {
+public:
+    RestartedServer() {
+        const std::string session = std::getenv("SONARI_SESSION_DIR");
+        const std::string script = session + "/pulse.pa";
+        const std::string log = "--log-target=file:" + session + "/log/pulseaudio-restarted.log";
+        const char* argv[] = {"pulseaudio", "-n", "-F", script.c_str(), "--daemonize=no", "--use-pid-file=no",
+                              "--system=false", "--exit-idle-time=-1", "--realtime=no", "--high-priority=no",
+                              "--no-cpu-limit=yes", log.c_str(), nullptr};
+        if (posix_spawnp(&pid_, "pulseaudio", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+    }
+    ~RestartedServer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    bool Started() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = 0;
+};
+
+bool OperationsFail(VolumeControl& volume) {
+    try {
+        volume.GetLevel();
+        return false;
+    } catch (const VolumeControl::GetLevelError&) {
+        return true;
+    }
+}
+
+// Runs last: it replaces the session's server with one of its own.
+TEST_F(EPVolumeControlTest, ZZ_AfterTheServerWentAwayAndCameBackNotificationsResume) {
+    ASSERT_TRUE(Shell("pactl exit >/dev/null 2>&1 || true"));
+    ASSERT_TRUE(SpinUntil([&] { return OperationsFail(*volume); }));
+
+    // While it is gone every operation fails with the server's own text.
+    const auto expectFailure = [](auto operation, auto* kind) {
+        using Expected = std::remove_pointer_t<decltype(kind)>;
+        try {
+            operation();
+            ADD_FAILURE() << "no failure while the server is gone";
+        } catch (const Expected& error) {
+            const auto* cause = dynamic_cast<const Core::SystemError*>(error.cause.get());
+            ASSERT_NE(nullptr, cause);
+            EXPECT_EQ(&PulseAudioCategory(), &cause->Category());
+            EXPECT_STRNE("", cause->what());
+        }
+    };
+    expectFailure([&] { volume->SetLevel(20); }, static_cast<VolumeControl::SetLevelError*>(nullptr));
+    expectFailure([&] { volume->GetLevel(); }, static_cast<VolumeControl::GetLevelError*>(nullptr));
+    expectFailure([&] { volume->Mute(true); }, static_cast<VolumeControl::MuteError*>(nullptr));
+    expectFailure([&] { volume->IsMuted(); }, static_cast<VolumeControl::IsMutedError*>(nullptr));
+
+    RestartedServer server;
+    ASSERT_TRUE(server.Started());
+    ASSERT_TRUE(SpinUntil([] { return Shell("pactl info >/dev/null 2>&1"); }));
+    // The new server's sink starts at its own volume; reconnecting may report it.
+    ASSERT_TRUE(SpinUntil([&] { return !OperationsFail(*volume); }));
+    SpinQuietly();
+    recorder->events.clear();
+
+    ASSERT_TRUE(Shell(Pactl("set-sink-volume sonari_null 33%")));
+    EXPECT_EQ(std::vector<std::string>{"level 33"}, recorder->Collect());
+    ASSERT_TRUE(Shell(Pactl("set-sink-mute sonari_null 1")));
+    EXPECT_EQ(std::vector<std::string>{"muted"}, recorder->Collect());
+    volume->SetLevel(44);
+    EXPECT_EQ(44u, volume->GetLevel());
+    EXPECT_EQ(std::vector<std::string>{"level 44"}, recorder->Collect());
+}
+
+}  // namespace

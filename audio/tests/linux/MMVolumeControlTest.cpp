@@ -1,0 +1,123 @@
+// The mixer backend against ALSA's default device, which in the headless
+// session is the sound server's ALSA plugin: a real "Master" element with the
+// range 0..65536 and a playback switch. Outside changes are made with amixer.
+
+#include "app/WindowsMessageMonitor.h"
+#include "audio/VolumeControl.h"
+#include "audio/linux/MMVolumeControl.h"
+#include "audio/tests/linux/SessionTools.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Amixer(const std::string& arguments) {
+    return "amixer -q -D default sset Master " + arguments;
+}
+
+// The raw value amixer reads for the first channel.
+std::string RawMaster() {
+    const std::string output = ShellOutput("amixer -D default sget Master");
+    const std::size_t at = output.find("Front Left: Playback ");
+    if (at == std::string::npos) return output;
+    const std::size_t start = at + std::string("Front Left: Playback ").size();
+    return output.substr(start, output.find(' ', start) - start);
+}
+
+class MMVolumeControlTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Shell(Amixer("45875 unmute")));  // 70 %
+        auto backend = std::make_unique<MMVolumeControl>();
+        mixer = backend.get();
+        volume = std::make_unique<VolumeControl>(std::move(backend));
+        recorder = std::make_unique<SignalRecorder>(*volume);
+    }
+
+    MMVolumeControl* mixer;
+    std::unique_ptr<VolumeControl> volume;
+    std::unique_ptr<SignalRecorder> recorder;
+};
+
+TEST_F(MMVolumeControlTest, ReadsAndSetsTheMasterElement) {
+    EXPECT_EQ(70u, volume->GetLevel());
+    EXPECT_FALSE(volume->IsMuted());
+    volume->SetLevel(50);
+    EXPECT_EQ("32768", RawMaster());
+    EXPECT_EQ(50u, volume->GetLevel());
+    volume->SetLevel(150);
+    EXPECT_EQ("65536", RawMaster());
+    EXPECT_EQ(100u, volume->GetLevel());
+    volume->Mute(true);
+    EXPECT_TRUE(volume->IsMuted());
+    EXPECT_EQ(100u, volume->GetLevel());
+    volume->Mute(false);
+    EXPECT_FALSE(volume->IsMuted());
+}
+
+TEST_F(MMVolumeControlTest, OwnChangesAreReportedAfterTheCallLikeAnyOthers) {
+    volume->SetLevel(40);
+    EXPECT_TRUE(recorder->events.empty()) << "reported from inside SetLevel";
+    EXPECT_EQ(std::vector<std::string>{"level 40"}, recorder->Collect());
+    volume->Mute(true);
+    EXPECT_TRUE(recorder->events.empty()) << "reported from inside Mute";
+    EXPECT_EQ(std::vector<std::string>{"muted"}, recorder->Collect());
+    volume->Mute(false);
+    EXPECT_EQ(std::vector<std::string>{"unmuted"}, recorder->Collect());
+    EXPECT_TRUE(recorder->allOnGuiThread);
+}
+
+TEST_F(MMVolumeControlTest, EveryOutsideChangeEventIsReportedEvenWhenThePercentStaysTheSame) {
+    const struct {
+        const char* arguments;
+        const char* signal;
+    } cases[] = {
+        {"32768", "level 50"}, {"32769", "level 50"},  // another raw value of the same percent
+        {"mute", "muted"},     {"26214", "level 40"},  {"unmute", "unmuted"}, {"0", "level 0"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Shell(Amixer(c.arguments)));
+        EXPECT_EQ(std::vector<std::string>{c.signal}, recorder->Collect()) << c.arguments;
+    }
+    EXPECT_TRUE(recorder->allOnGuiThread);
+}
+
+TEST_F(MMVolumeControlTest, ChangesTravelThroughTheMessageMonitorAsControlChangeMessages) {
+    std::vector<LPARAM> controls;
+    boost::signals2::scoped_connection watching =
+        WindowsMessageMonitor::Instance().Connect(MM_MIXM_CONTROL_CHANGE, [&](const MSG& message) {
+            controls.push_back(message.lParam);
+        });
+    ASSERT_TRUE(Shell(Amixer("20000")));
+    ASSERT_TRUE(SpinUntil([&] { return !controls.empty(); }));
+    ASSERT_TRUE(Shell(Amixer("mute")));
+    ASSERT_TRUE(SpinUntil([&] { return controls.size() >= 2; }));
+    SpinQuietly();
+    EXPECT_EQ((std::vector<LPARAM>{MMVolumeControl::VolumeControlId, MMVolumeControl::MuteControlId}), controls);
+}
+
+// A message for another mixer, or for a control that is neither, is not reported.
+TEST_F(MMVolumeControlTest, MessagesForOtherMixersOrControlsAreIgnored) {
+    PostGuiThreadMessage(MM_MIXM_CONTROL_CHANGE, 12345, MMVolumeControl::VolumeControlId);
+    SpinQuietly();
+    EXPECT_TRUE(recorder->events.empty());
+    ASSERT_TRUE(Shell(Amixer("13107")));
+    EXPECT_EQ(std::vector<std::string>{"level 20"}, recorder->Collect());
+}
+
+TEST(MMVolumeControlDeviceTest, AMissingDeviceFailsConstructionWithAlsasText) {
+    try {
+        MMVolumeControl backend("hw:99");
+        FAIL() << "a mixer on a missing card was made";
+    } catch (const VolumeControl::CreateError& error) {
+        ASSERT_NE(nullptr, error.cause);
+        EXPECT_STRNE("", error.cause->what());
+        EXPECT_NE(nullptr, dynamic_cast<const Core::SystemError*>(error.cause.get()));
+    }
+}
+
+}  // namespace

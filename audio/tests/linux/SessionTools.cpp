@@ -1,0 +1,63 @@
+#include "audio/tests/linux/SessionTools.h"
+
+#include "audio/VolumeControl.h"
+
+#include <glib.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+bool Shell(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+std::string ShellOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+        pclose(pipe);
+    }
+    return output;
+}
+
+namespace {
+
+void SpinFor(gint64 microseconds, const std::function<bool()>& done) {
+    const gint64 deadline = g_get_monotonic_time() + microseconds;
+    while (!(done && done()) && g_get_monotonic_time() < deadline) {
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        g_usleep(1000);
+    }
+}
+
+}  // namespace
+
+bool SpinUntil(const std::function<bool()>& done) {
+    SpinFor(10 * G_USEC_PER_SEC, done);
+    return done();
+}
+
+void SpinQuietly() {
+    SpinFor(300 * 1000, nullptr);
+}
+
+SignalRecorder::SignalRecorder(VolumeControl& volume) : guiThread_(std::this_thread::get_id()) {
+    volume.ConnectLevelChanged([this](unsigned level) {
+        allOnGuiThread = allOnGuiThread && std::this_thread::get_id() == guiThread_;
+        events.push_back("level " + std::to_string(level));
+    });
+    volume.ConnectSoundMuted([this](bool muted) {
+        allOnGuiThread = allOnGuiThread && std::this_thread::get_id() == guiThread_;
+        events.push_back(muted ? "muted" : "unmuted");
+    });
+}
+
+std::vector<std::string> SignalRecorder::Collect() {
+    SpinUntil([this] { return !events.empty(); });
+    SpinQuietly();
+    std::vector<std::string> collected;
+    collected.swap(events);
+    return collected;
+}
