@@ -1,0 +1,126 @@
+#include "ui/OnscreenDisplay.h"
+
+#include "ui/ImageLoader.h"
+
+#include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/region.h>
+
+namespace {
+
+constexpr long Style = wxBORDER_NONE | wxSTAY_ON_TOP | wxFRAME_SHAPED | wxFRAME_NO_TASKBAR;
+
+}  // namespace
+
+OnscreenDisplay::OnscreenDisplay(bool muted, int level)
+    : wxFrame(nullptr, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, Style, "frame"),
+      muted_(muted),
+      level_(level),
+      fade_(*this),
+      timers_(*this, [this](unsigned id) { fade_.OnTimer(static_cast<FadeSequence::TimerId>(id)); }) {
+    LoadPictures();
+    buffer_.Create(pictures_.empty.GetWidth(), pictures_.empty.GetHeight(), pictures_.empty.GetDepth());
+    SetShape(wxRegion(mask_, *wxWHITE, 0));
+    // Transparency is set before the window is first shown, where it can be.
+    ApplyAlpha(fade_.GetCurrentAlpha());
+    SetBackgroundColour(wxColour(192, 192, 192));
+    SetClientSize(mask_.GetWidth(), mask_.GetHeight());
+
+    Bind(wxEVT_ERASE_BACKGROUND, &OnscreenDisplay::PaintBuffer, this);
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_RIGHT_DOWN})
+        Bind(type, [this](wxMouseEvent&) { Hide(); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (event.CanVeto()) event.Veto();
+        Hide();
+    });
+    Redraw();
+}
+
+OnscreenDisplay::~OnscreenDisplay() {
+    timers_.Stop(FadeSequence::FadeTimer);
+    timers_.Stop(FadeSequence::HoldTimer);
+}
+
+void OnscreenDisplay::LoadPictures() {
+    try {
+        pictures_.empty = wxBitmap(ImageLoader::Load(":/Onscreen_0"));
+        pictures_.full = wxBitmap(ImageLoader::Load(":/Onscreen_100"));
+        pictures_.muted = wxBitmap(ImageLoader::Load(":/Onscreen_Muted"));
+        mask_ = wxBitmap(ImageLoader::Load(":/Onscreen_Mask"));
+    } catch (const ImageLoader::LoadError& cause) {
+        CreateError error;
+        Core::SetCause(error, cause);
+        throw error;
+    }
+}
+
+void OnscreenDisplay::SetLevel(int level) {
+    if (level == level_) return;
+    level_ = level;
+    Redraw();
+}
+
+void OnscreenDisplay::SetMuted(bool muted) {
+    if (muted == muted_) return;
+    muted_ = muted;
+    Redraw();
+}
+
+void OnscreenDisplay::SetTransparency(std::uint8_t percent) {
+    fade_.SetBaseAlpha(FadeSequence::AlphaFromTransparency(percent));
+}
+
+std::uint8_t OnscreenDisplay::GetTransparency() const {
+    return FadeSequence::TransparencyFromAlpha(fade_.GetBaseAlpha());
+}
+
+void OnscreenDisplay::Show() {
+    try {
+        fade_.Show();
+    } catch (const std::exception&) {
+        ShowError error;
+        Core::SetCauseFromCurrentException(error);
+        throw error;
+    }
+}
+
+void OnscreenDisplay::Hide() { fade_.Hide(); }
+
+void OnscreenDisplay::Redraw() {
+    ComposeOnscreenPicture(buffer_, pictures_, muted_, level_);
+    Refresh(true);
+}
+
+void OnscreenDisplay::StartTimer(FadeSequence::TimerId id, unsigned milliseconds) { timers_.Start(id, milliseconds); }
+
+void OnscreenDisplay::StopTimer(FadeSequence::TimerId id) { timers_.Stop(id); }
+
+void OnscreenDisplay::ApplyAlpha(std::uint8_t alpha) {
+    // Without a compositing manager the toolkit can only darken the window,
+    // so the display then stays opaque and merely shows and hides on time.
+    if (CanSetTransparent()) SetTransparent(alpha);
+}
+
+void OnscreenDisplay::ShowWindow() {
+    CentreOnWorkArea();
+    // A volume change must not take the keyboard away from the user's window.
+    ShowWithoutActivating();
+}
+
+void OnscreenDisplay::HideWindow() { wxFrame::Hide(); }
+
+void OnscreenDisplay::CentreOnWorkArea() {
+    const int index = wxDisplay::GetFromWindow(this);
+    const wxRect area = (index == wxNOT_FOUND ? wxDisplay() : wxDisplay(static_cast<unsigned>(index))).GetClientArea();
+    const wxSize size = GetSize();
+    Move(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2);
+}
+
+void OnscreenDisplay::PaintBuffer(wxEraseEvent& event) {
+    if (wxDC* dc = event.GetDC()) {
+        dc->DrawBitmap(buffer_, 0, 0, false);
+    } else {
+        wxClientDC client(this);
+        client.DrawBitmap(buffer_, 0, 0, false);
+    }
+}

@@ -1,0 +1,64 @@
+#include "ui/SystemTrayIcon.h"
+
+#include "core/Connect.h"
+#include "core/Log.h"
+#include "ui/TrayMenuEvent.h"
+
+#include <wx/bmpbndl.h>
+#include <wx/utils.h>
+
+SystemTrayIcon::SystemTrayIcon(std::shared_ptr<wxIcon> icon, const wxString& tooltip, bool show)
+    : icon_(std::move(icon)) {
+    try {
+        tooltip_ = tooltip;
+    } catch (const std::exception&) {
+        CreateError error;
+        Core::SetCauseFromStdException(error);
+        throw error;
+    }
+    if (show) {
+        // The desktop's tray may not be up yet when the program starts with
+        // the session, so give it about a second.
+        bool installed = false;
+        for (int attempt = 0; attempt < InstallAttempts; ++attempt) {
+            installed = Install(*icon_);
+            if (installed && IsAvailable()) break;
+            if (attempt + 1 < InstallAttempts) wxMilliSleep(InstallRetryDelay);
+        }
+        if (!installed) throw CreateError();
+        if (!IsAvailable())
+            Core::LogWarning("No system tray is running; the Sonari icon will appear when one starts.");
+    }
+    Bind(wxEVT_TASKBAR_LEFT_DOWN, [this](wxTaskBarIconEvent&) { leftButtonDown_(); });
+    Bind(TrayMenuRequestEvent(), [this](wxTaskBarIconEvent&) { menuRequested_(); });
+}
+
+SystemTrayIcon::~SystemTrayIcon() {
+    menuRequested_.disconnect_all_slots();
+    leftButtonDown_.disconnect_all_slots();
+}
+
+bool SystemTrayIcon::Install(const wxIcon& icon) { return wxTaskBarIcon::SetIcon(icon, tooltip_); }
+
+void SystemTrayIcon::Show() {
+    if (IsIconInstalled()) return;
+    if (!Install(*icon_)) throw ShowError();
+}
+
+void SystemTrayIcon::Hide() {
+    if (!IsIconInstalled()) return;
+    if (!RemoveIcon()) throw HideError();
+}
+
+void SystemTrayIcon::SetIcon(std::shared_ptr<wxIcon> icon) {
+    if (IsIconInstalled() && !Install(*icon)) throw SetIconError();
+    icon_ = std::move(icon);
+}
+
+boost::signals2::connection SystemTrayIcon::ConnectMenuRequested(const Handler& handler) {
+    return Core::ConnectSignal<ConnectError>(menuRequested_, handler, "MenuRequested");
+}
+
+boost::signals2::connection SystemTrayIcon::ConnectLeftButtonDown(const Handler& handler) {
+    return Core::ConnectSignal<ConnectError>(leftButtonDown_, handler, "LeftButtonDown");
+}

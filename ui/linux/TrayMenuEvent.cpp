@@ -1,0 +1,5 @@
+#include "ui/TrayMenuEvent.h"
+
+#include <wx/taskbar.h>
+
+wxEventTypeTag<wxTaskBarIconEvent> TrayMenuRequestEvent() { return wxEVT_TASKBAR_CLICK; }

@@ -1,0 +1,122 @@
+#include "ui/OnscreenDisplay.h"
+
+#include "GuiLoop.h"
+#include "XWindows.h"
+#include "ui/ImageLoader.h"
+
+#include <gtest/gtest.h>
+#include <wx/stopwatch.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class OnscreenDisplayTest : public testing::Test {
+protected:
+    OnscreenDisplayTest() : display(new OnscreenDisplay(false, 50)) { display->SetTransparency(40); }
+    ~OnscreenDisplayTest() override { display->Destroy(); }
+
+    bool Viewable() { return display->IsShown() && XWindows::IsOnScreen(XWindows::IdOf(*display)); }
+
+    void ShowAndWaitUntilViewable() {
+        display->Show();
+        ASSERT_TRUE(RunLoopUntil([&] { return Viewable(); }));
+    }
+
+    void ClickCentre(int button) {
+        const auto rect = XWindows::Geometry(XWindows::IdOf(*display));
+        const std::string command = "xdotool mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
+                                    std::to_string(rect.y + rect.height / 2) + " click " + std::to_string(button);
+        ASSERT_EQ(0, XWindows::Run(command));
+    }
+
+    OnscreenDisplay* display;
+};
+
+TEST_F(OnscreenDisplayTest, IsCreatedHiddenWithTheMasksSize) {
+    EXPECT_FALSE(display->IsShown());
+    EXPECT_EQ(wxSize(120, 120), display->GetClientSize());
+    EXPECT_EQ(153, display->GetBaseAlpha());
+    EXPECT_EQ(40, display->GetTransparency());
+    const long style = display->GetWindowStyleFlag();
+    EXPECT_TRUE(style & wxSTAY_ON_TOP);
+    EXPECT_TRUE(style & wxFRAME_NO_TASKBAR);
+    EXPECT_TRUE(style & wxFRAME_SHAPED);
+    EXPECT_FALSE(style & wxCAPTION);
+}
+
+TEST_F(OnscreenDisplayTest, AppearsCentredOnTheWorkArea) {
+    ShowAndWaitUntilViewable();
+    const auto area = XWindows::WorkArea();
+    ASSERT_TRUE(area);
+    const auto rect = XWindows::Geometry(XWindows::IdOf(*display));
+    EXPECT_EQ(120, rect.width);
+    EXPECT_EQ(120, rect.height);
+    EXPECT_NEAR(area->x + (area->width - 120) / 2, rect.x, 1);
+    EXPECT_NEAR(area->y + (area->height - 120) / 2, rect.y, 1);
+}
+
+TEST_F(OnscreenDisplayTest, ItsShapeIsTheMasksNonWhitePixels) {
+    ShowAndWaitUntilViewable();
+    std::vector<XWindows::Rect> rects;
+    RunLoopUntil([&] { return (rects = XWindows::Shape(XWindows::IdOf(*display))).size() > 1; }, 2000);
+    ASSERT_GT(rects.size(), 1u) << "the window is shaped";
+    auto inShape = [&](int x, int y) {
+        for (const auto& r : rects)
+            if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return true;
+        return false;
+    };
+    const wxImage mask = ImageLoader::Load(":/Onscreen_Mask");
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const bool white = mask.GetRed(x, y) == 255 && mask.GetGreen(x, y) == 255 && mask.GetBlue(x, y) == 255;
+            ASSERT_EQ(!white, inShape(x, y)) << x << "," << y;
+        }
+}
+
+TEST_F(OnscreenDisplayTest, ASingleShowingIsGoneAfterHoldAndFade) {
+    wxStopWatch watch;
+    ShowAndWaitUntilViewable();
+    RunLoopUntil([&] { return !Viewable(); }, 900);
+    EXPECT_TRUE(Viewable()) << "still held after 0.9 s";
+    ASSERT_TRUE(RunLoopUntil([&] { return !display->IsShown(); }, 10000));
+    const long gone = watch.Time();
+    // 1000 ms hold, then 16 steps of 50 ms from the default alpha of 153.
+    EXPECT_GE(gone, 1750);
+    EXPECT_LE(gone, 4000) << "generous for a loaded machine";
+    EXPECT_TRUE(RunLoopUntil([&] { return !XWindows::IsOnScreen(XWindows::IdOf(*display)); }));
+}
+
+TEST_F(OnscreenDisplayTest, AnyMouseButtonHidesItAtOnce) {
+    for (int button : {1, 2, 3}) {
+        SCOPED_TRACE(button);
+        ShowAndWaitUntilViewable();
+        ClickCentre(button);
+        EXPECT_TRUE(RunLoopUntil([&] { return !display->IsShown(); }, 900));
+    }
+}
+
+TEST_F(OnscreenDisplayTest, ACloseRequestHidesButKeepsTheWindow) {
+    ShowAndWaitUntilViewable();
+    EXPECT_FALSE(display->Close());  // vetoed
+    EXPECT_FALSE(display->IsShown());
+    EXPECT_FALSE(display->IsBeingDeleted());
+    ShowAndWaitUntilViewable();
+}
+
+TEST_F(OnscreenDisplayTest, LevelAndMuteChangesRepaintWithoutShowing) {
+    const wxImage before = display->GetBuffer().ConvertToImage();
+    display->SetLevel(90);
+    const wxImage higher = display->GetBuffer().ConvertToImage();
+    EXPECT_NE(before.GetGreen(80, 90), higher.GetGreen(80, 90)) << "column 80 turned from empty to full";
+    display->SetMuted(true);
+    const wxImage mutedPicture = ImageLoader::Load(":/Onscreen_Muted");
+    const wxImage muted = display->GetBuffer().ConvertToImage();
+    EXPECT_EQ(mutedPicture.GetRed(60, 60), muted.GetRed(60, 60));
+    EXPECT_FALSE(display->IsShown());
+    EXPECT_TRUE(display->IsMuted());
+    EXPECT_EQ(90, display->GetLevel());
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "ui/MainMenu.h"
+#include "ui/SystemTrayIcon.h"
+
+#include "GuiLoop.h"
+#include "XWindows.h"
+#include "ui/Icon.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/timer.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned long> EmbeddedIcons() { return XWindows::XEmbedClients(); }
+
+class TrayTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!wxTaskBarIcon::IsAvailable()) GTEST_SKIP() << "no tray host in this session";
+    }
+
+    // Waits for our one icon to be embedded in the tray host and returns its window.
+    unsigned long WaitForIcon() {
+        std::vector<unsigned long> icons;
+        RunLoopUntil([&] {
+            icons = EmbeddedIcons();
+            return icons.size() == 1 && XWindows::Geometry(icons[0]).width > 1;
+        });
+        return icons.size() == 1 ? icons[0] : 0;
+    }
+
+    void Click(unsigned long icon, int button) {
+        const std::string command = "xdotool mousemove --window " + std::to_string(icon) + " 4 4 click " +
+                                    std::to_string(button);
+        ASSERT_EQ(0, XWindows::Run(command));
+    }
+};
+
+TEST_F(TrayTest, TheIconEmbedsInTheTrayAndLeavesWhenHidden) {
+    SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", true);
+    EXPECT_TRUE(tray.IsShown());
+    const unsigned long icon = WaitForIcon();
+    ASSERT_NE(0u, icon);
+    EXPECT_NE(XWindows::Root(), XWindows::ParentOf(icon)) << "reparented into the tray";
+    tray.Hide();
+    EXPECT_FALSE(tray.IsShown());
+    EXPECT_TRUE(RunLoopUntil([] { return EmbeddedIcons().empty(); }));
+    tray.Hide();  // hiding a hidden icon does nothing
+    tray.Show();
+    EXPECT_NE(0u, WaitForIcon());
+    tray.Show();  // nor does showing a shown one
+    EXPECT_EQ(1u, EmbeddedIcons().size());
+}
+
+TEST_F(TrayTest, AnIconCreatedHiddenStaysOutUntilShown) {
+    SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", false);
+    EXPECT_FALSE(tray.IsShown());
+    tray.SetIcon(Icon::Create(":/TrayIcon_Muted"));
+    RunLoopFor(300);
+    EXPECT_TRUE(EmbeddedIcons().empty());
+    tray.Show();
+    EXPECT_NE(0u, WaitForIcon());
+}
+
+TEST_F(TrayTest, LeftAndRightClicksEmitTheirSignals) {
+    SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", true);
+    std::vector<std::string> signals;
+    tray.ConnectLeftButtonDown([&] { signals.push_back("LeftButtonDown"); });
+    tray.ConnectMenuRequested([&] { signals.push_back("MenuRequested"); });
+    const unsigned long icon = WaitForIcon();
+    ASSERT_NE(0u, icon);
+
+    Click(icon, 1);
+    EXPECT_TRUE(RunLoopUntil([&] { return signals.size() == 1; }));
+    Click(icon, 3);
+    EXPECT_TRUE(RunLoopUntil([&] { return signals.size() == 2; }));
+    RunLoopFor(200);
+    EXPECT_EQ((std::vector<std::string>{"LeftButtonDown", "MenuRequested"}), signals);
+}
+
+TEST(MainMenuTest, HoldsTheFourItemsAndASeparatorInOrder) {
+    MainMenu menu;
+    ASSERT_EQ(5u, menu.GetMenuItemCount());
+    const struct {
+        int id;
+        const char* label;
+    } expected[] = {{wxID_HELP, "Help"}, {wxID_PREFERENCES, "Options..."}, {wxID_ABOUT, "About..."},
+                    {wxID_SEPARATOR, ""}, {wxID_EXIT, "Exit"}};
+    for (size_t i = 0; i < 5; ++i) {
+        const wxMenuItem* item = menu.FindItemByPosition(i);
+        EXPECT_EQ(expected[i].id, item->GetId()) << i;
+        EXPECT_EQ(wxString(expected[i].label), item->GetItemLabelText()) << i;
+        EXPECT_EQ(i == 3, item->IsSeparator());
+        EXPECT_FALSE(item->IsCheckable());
+        EXPECT_TRUE(item->IsEnabled());
+    }
+}
+
+TEST(MainMenuTest, ChoosingAnItemEmitsItsSignalOnly) {
+    for (int id : {wxID_HELP, wxID_PREFERENCES, wxID_ABOUT, wxID_EXIT}) {
+        MainMenu menu;
+        std::vector<int> clicked;
+        menu.ConnectHelpClicked([&] { clicked.push_back(wxID_HELP); });
+        menu.ConnectOptionsClicked([&] { clicked.push_back(wxID_PREFERENCES); });
+        menu.ConnectAboutClicked([&] { clicked.push_back(wxID_ABOUT); });
+        menu.ConnectExitClicked([&] { clicked.push_back(wxID_EXIT); });
+        menu.SendEvent(id);
+        EXPECT_EQ(std::vector<int>{id}, clicked);
+    }
+}
+
+// The menu pops up through the tray icon; keys typed into it pick an item or dismiss it.
+class MenuPopupTest : public TrayTest {
+protected:
+    // Pops `menu` up from the tray icon; once GTK shows it, types `keys`.
+    // Returns how many visible entries the shown menu had.
+    int PopUpAndType(SystemTrayIcon& tray, MainMenu& menu, const std::string& keys) {
+        int shownEntries = -1;
+        GtkWidget* gtkMenu = menu.m_menu;
+        wxTimer driver;
+        int waited = 0;
+        driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!gtk_widget_get_mapped(gtkMenu) && ++waited < 250) return;  // up to 5 s
+            driver.Stop();
+            shownEntries = 0;
+            GList* children = gtk_container_get_children(GTK_CONTAINER(gtkMenu));
+            for (GList* child = children; child; child = child->next)
+                if (gtk_widget_get_visible(GTK_WIDGET(child->data)) && !GTK_IS_SEPARATOR_MENU_ITEM(child->data))
+                    ++shownEntries;
+            g_list_free(children);
+            XWindows::Run("xdotool key --delay 80 " + keys);
+        });
+        driver.Start(20);
+        tray.PopupMenu(&menu);  // returns when the menu closes
+        return shownEntries;
+    }
+};
+
+TEST_F(MenuPopupTest, ThePoppedUpMenuShowsTheFourEntriesAndReportsTheChoice) {
+    SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", true);
+    ASSERT_NE(0u, WaitForIcon());
+    MainMenu menu;
+    std::vector<std::string> clicked;
+    menu.ConnectHelpClicked([&] { clicked.push_back("HelpClicked"); });
+    menu.ConnectOptionsClicked([&] { clicked.push_back("OptionsClicked"); });
+    menu.ConnectAboutClicked([&] { clicked.push_back("AboutClicked"); });
+    menu.ConnectExitClicked([&] { clicked.push_back("ExitClicked"); });
+
+    EXPECT_EQ(4, PopUpAndType(tray, menu, "Escape"));
+    RunLoopFor(100);
+    EXPECT_TRUE(clicked.empty()) << "a dismissed menu emits nothing";
+
+    EXPECT_EQ(4, PopUpAndType(tray, menu, "Down Down Down Return"));
+    EXPECT_TRUE(RunLoopUntil([&] { return !clicked.empty(); }, 2000));
+    EXPECT_EQ(std::vector<std::string>{"AboutClicked"}, clicked);
+}
+
+// Run in a session without a tray host.
+TEST(NoTrayTest, AMissingTrayIsReportedInTheLogNotAsAFailure) {
+    if (wxTaskBarIcon::IsAvailable()) GTEST_SKIP() << "a tray host is running";
+    testing::internal::CaptureStderr();
+    std::unique_ptr<SystemTrayIcon> tray;
+    EXPECT_NO_THROW(tray = std::make_unique<SystemTrayIcon>(Icon::Create(":/TrayIcon_50"), "Sonari", true));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, log.find("No system tray")) << log;
+}
+
+}  // namespace
