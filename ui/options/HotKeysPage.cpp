@@ -1,0 +1,171 @@
+#include "ui/options/HotKeysPage.h"
+
+#include "core/Connect.h"
+#include "core/ErrorInfo.h"
+#include "input/HotKey.h"
+#include "ui/Icon.h"
+
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/imaglist.h>
+#include <wx/intl.h>
+#include <wx/listctrl.h>
+#include <wx/sizer.h>
+
+#include <new>
+
+namespace {
+
+constexpr int IconSize = 16;
+
+// The image list wants every picture at its own size; an icon file may
+// offer another size first.
+wxBitmap SmallIconBitmap(const wxString& name) {
+    wxBitmap bitmap(*Icon::Create(name));
+    if (bitmap.GetWidth() != IconSize || bitmap.GetHeight() != IconSize) {
+        bitmap = wxBitmap(bitmap.ConvertToImage().Rescale(IconSize, IconSize, wxIMAGE_QUALITY_HIGH));
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+HotKeysPage::HotKeysPage(wxWindow* parent) : Page(parent, _("Hot Keys")) {
+    try {
+        Build();
+    } catch (const wxWidgetsError&) {
+        throw MakeCreateError();
+    } catch (const std::bad_alloc&) {
+        throw MakeCreateError();
+    }
+}
+
+HotKeysPage::~HotKeysPage() = default;
+
+void HotKeysPage::Build() {
+    list_ = new wxListView(this, 0, wxDefaultPosition, wxDefaultSize,
+                           wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES, wxDefaultValidator, "listCtrl");
+    FillImageList();
+    list_->AppendColumn(_("Command"), wxLIST_FORMAT_LEFT);
+    list_->AppendColumn(_("Hot key"), wxLIST_FORMAT_LEFT);
+    InsertRows();
+    SizeList();
+    list_->Select(0);
+    list_->Focus(0);
+    list_->EnsureVisible(0);
+
+    edit_ = new wxButton(this, 1, _("Edit..."), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+    reset_ = new wxButton(this, 2, _("Reset settings"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                          "button");
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(list_, 0, wxALL | wxEXPAND, 5);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    buttons->Add(edit_, 0, wxALL, 5);
+    buttons->Add(reset_, 0, wxALL, 5);
+    column->Add(buttons, 0, wxEXPAND);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(column, 0, wxALL | wxEXPAND, 5);
+    SetSizerAndFit(sizer);
+
+    edit_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { editClicked_(); });
+    list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { editClicked_(); });
+    reset_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { resetClicked_(); });
+}
+
+void HotKeysPage::FillImageList() {
+    auto images = std::make_unique<wxImageList>(IconSize, IconSize, true);
+    for (const char* name : {":/Registered", ":/NotRegistered", ":/Modified"}) images->Add(SmallIconBitmap(name));
+    // The list owns it, so it outlives every paint of the list.
+    list_->AssignImageList(images.release(), wxIMAGE_LIST_SMALL);
+}
+
+void HotKeysPage::InsertRows() {
+    for (std::size_t row = 0; row < HotKeyCount; ++row) {
+        const wxString name = GetTranslatedHotKeyDescription(static_cast<HotKeyIds>(row));
+        if (list_->InsertItem(static_cast<long>(row), name, -1) < 0) {
+            wxWidgetsError error("Can't insert item into list view.");
+            error << CommandInfo(Core::ErrorString(name.utf8_string()));
+            throw error;
+        }
+    }
+}
+
+void HotKeysPage::SizeList() {
+    list_->SetColumnWidth(0, wxLIST_AUTOSIZE);
+    list_->SetColumnWidth(0, list_->GetColumnWidth(0));
+    wxClientDC dc(list_);
+    dc.SetFont(list_->GetFont());
+    list_->SetColumnWidth(1, 18 * dc.GetCharWidth());
+    wxRect row;
+    list_->GetItemRect(0, row);
+    const int rows = list_->GetItemCount();
+    list_->SetMinSize(wxSize(list_->GetColumnWidth(0) + list_->GetColumnWidth(1) + 4, (rows + 1) * (row.height + 1)));
+}
+
+void HotKeysPage::ShowKeySequence(HotKeyIds id, const KeySequence& sequence) {
+    if (!list_->SetItem(id, 1, sequence.ToString())) throw wxWidgetsError("Can't set item of list view.");
+}
+
+void HotKeysPage::SetHotKey(HotKeyIds id, const KeySequence& sequence) {
+    try {
+        auto shown = shown_;
+        shown[id] = sequence;
+        ShowKeySequence(id, sequence);
+        shown_.swap(shown);
+    } catch (const std::exception&) {
+        SetHotKeyError error;
+        Core::SetCauseFromCurrentException(error);
+        error << HotKeyIdInfo(id) << KeySequenceInfo(sequence);
+        throw error;
+    }
+    EmitChanged();
+}
+
+void HotKeysPage::SetHotKey(HotKeyIds id, const std::shared_ptr<HotKey>& hotKey) {
+    const KeySequence sequence = hotKey->GetKeySequence();
+    try {
+        auto pending = pending_;
+        auto shown = shown_;
+        pending[id] = hotKey;
+        shown[id] = sequence;
+        ShowKeySequence(id, sequence);
+        pending_.swap(pending);
+        shown_.swap(shown);
+    } catch (const std::exception&) {
+        SetHotKeyError error;
+        Core::SetCauseFromCurrentException(error);
+        error << HotKeyIdInfo(id) << KeySequenceInfo(sequence);
+        throw error;
+    }
+    EmitChanged();
+}
+
+void HotKeysPage::SetHotKeyState(HotKeyIds id, HotKeyState state) { list_->SetItemImage(id, state); }
+
+int HotKeysPage::GetSelectedRow() const { return static_cast<int>(list_->GetFirstSelected()); }
+
+wxString HotKeysPage::GetCommandName(HotKeyIds id) const { return list_->GetItemText(id, 0); }
+
+KeySequence HotKeysPage::GetKeySequence(HotKeyIds id) const {
+    const auto found = shown_.find(id);
+    return found != shown_.end() ? found->second : KeySequence();
+}
+
+int HotKeysPage::GetHotKeyState(HotKeyIds id) const {
+    wxListItem item;
+    item.SetId(id);
+    item.SetMask(wxLIST_MASK_IMAGE);
+    return list_->GetItem(item) ? item.GetImage() : -1;
+}
+
+wxString HotKeysPage::GetHotKeyText(HotKeyIds id) const { return list_->GetItemText(id, 1); }
+
+boost::signals2::connection HotKeysPage::ConnectEditClicked(const ClickedHandler& handler) {
+    return Core::ConnectSignal<Page::ConnectError>(editClicked_, handler, "EditClicked");
+}
+
+boost::signals2::connection HotKeysPage::ConnectResetClicked(const ClickedHandler& handler) {
+    return Core::ConnectSignal<Page::ConnectError>(resetClicked_, handler, "ResetClicked");
+}
