@@ -1,0 +1,40 @@
+#include "ui/dialogs/AboutDialog.h"
+
+#include <wx/translation.h>
+
+namespace {
+
+const char* const TranslatorKey = "Translation provided by";
+
+}  // namespace
+
+wxString MakeVersionText(unsigned major, unsigned minor, unsigned patch) {
+    return patch == 0 ? wxString::Format("%u.%u", major, minor) : wxString::Format("%u.%u.%u", major, minor, patch);
+}
+
+wxString GetTranslatorLine() {
+    const wxString line = wxGetTranslation(TranslatorKey);
+    return line == TranslatorKey || line == "none" ? wxString() : line;
+}
+
+AboutDialog::AboutDialog(const wxBitmap& logo, const wxString& productName, const wxString& versionText,
+                         const wxString& noticeLine, const wxString& webAddress)
+    : MessageDialog(wxEmptyString) {
+    try {
+        wxString title = wxGetTranslation("About %1%");
+        title.Replace("%1%", productName);
+        SetTitle(title);
+        const wxString translator = GetTranslatorLine();
+        SetImage(logo);
+        SetHeader(productName + " " + versionText);
+        wxString message = noticeLine + "\n" + webAddress;
+        if (!translator.empty()) message << "\n\n" << translator;
+        SetMessage(message);
+        AddButton(wxID_OK, wxEmptyString);
+        Layout();
+    } catch (...) {
+        ShowError error;
+        Core::SetCauseFromCurrentException(error);
+        throw error;
+    }
+}

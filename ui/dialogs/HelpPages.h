@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/dialogs/HelpRows.h"
+
+#include <wx/string.h>
+
+// Names of the help window's pages, used as the links between them.
+inline constexpr const char* HowToUsePageName = "howToUsePage";
+inline constexpr const char* HotKeysPageName = "hotKeysPage";
+
+// The HTML of the named page: the fixed guide, or the hot-key table built
+// from `rows`; "" for any other name.
+wxString MakeHelpPage(const wxString& name, const HelpRows& rows);

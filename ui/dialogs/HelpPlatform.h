@@ -1,0 +1,11 @@
+#pragma once
+
+#include <wx/string.h>
+
+// The character set the help pages declare: what the toolkit's strings
+// become on this platform.
+wxString GetHelpPageCharset();
+
+// A sentence about what the mouse cannot do on this platform, translated;
+// "" where it does all the guide says.
+wxString GetMouseLimitNote();

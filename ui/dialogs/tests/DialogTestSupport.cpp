@@ -1,0 +1,87 @@
+#include "DialogTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/timer.h>
+#include <wx/translation.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+namespace DialogTest {
+
+void Settle(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        wxMilliSleep(5);
+    }
+}
+
+int RunModal(wxDialog& dialog, const std::function<void()>& act) {
+    wxTimer timer;
+    int ticks = 0;
+    bool acted = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++ticks;
+        if (!acted && dialog.IsModal() && dialog.IsShownOnScreen() && ticks > 5) {
+            acted = true;
+            timer.Stop();
+            act();
+        } else if (ticks > 400) {
+            timer.Stop();
+            ADD_FAILURE() << "the dialog never showed";
+            if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+        }
+    });
+    timer.Start(20);
+    return dialog.ShowModal();
+}
+
+void Click(wxWindow& window) {
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(window.GetScreenRect().GetPosition() + window.GetSize() / 2);
+    Settle(5);
+    simulator.MouseClick();
+    Settle(5);
+}
+
+wxButton* FindButton(wxWindow& parent, const wxString& label) {
+    for (wxWindow* child : parent.GetChildren()) {
+        auto* button = dynamic_cast<wxButton*>(child);
+        if (button && wxStripMenuCodes(button->GetLabel()) == label) return button;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Finds catalogues as plain files in the test's data folder.
+class FileLoader : public wxTranslationsLoader {
+public:
+    explicit FileLoader(wxString name) : name_(std::move(name)) {}
+
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
+        return wxMsgCatalog::CreateFromFile(wxString(SONARI_TEST_CATALOGUES) + "/" + name_ + ".mo", domain);
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override { return wxArrayString(1, "de"); }
+
+private:
+    wxString name_;
+};
+
+}  // namespace
+
+void UseCatalogue(const wxString& name) {
+    if (name.empty()) {
+        wxTranslations::Set(nullptr);
+        return;
+    }
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);
+    translations->SetLoader(new FileLoader(name));
+    translations->SetLanguage("de");
+    ASSERT_TRUE(translations->AddCatalog("test", wxLANGUAGE_ENGLISH_US)) << name;
+}
+
+}  // namespace DialogTest

@@ -1,0 +1,8 @@
+#include "ui/dialogs/HelpPlatform.h"
+
+#include <windows.h>
+
+// The pages are narrow text in the active ANSI code page.
+wxString GetHelpPageCharset() { return wxString::Format("windows-%u", ::GetACP()); }
+
+wxString GetMouseLimitNote() { return wxString(); }
