@@ -1,4 +1,5 @@
 // Hot keys against a real X server, pressed with xdotool like a user would.
+#include "app/WindowsMessageMonitor.h"
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
 #include "input/linux/X11Error.h"
@@ -168,6 +169,20 @@ TEST(HotKeySessionTest, ASequenceWithShiftForIdZeroDrivesTheSmoothStep) {
     ASSERT_TRUE(RunCommand("xdotool key ctrl+alt+shift+KP_Add"));
     EXPECT_TRUE(RunLoopUntil([&] { return count.smoothInc == 1; }));
     EXPECT_EQ(0, count.pressed[IncVolume]);
+}
+
+TEST(HotKeySessionTest, AHotKeyMessageIsRecognisedByItsFlagsAndKeyNotItsId) {
+    HotKey hotKey(CtrlAltD);
+    int presses = 0;
+    boost::signals2::scoped_connection counting = hotKey.ConnectPressed([&] { ++presses; });
+    const UINT flags = MOD_CONTROL | MOD_ALT;
+    PostGuiThreadMessage(WM_HOTKEY, 999, MAKELPARAM(flags, 0x44));           // an id nobody has
+    PostGuiThreadMessage(WM_HOTKEY, hotKey.GetRegistrationId(), MAKELPARAM(flags | MOD_SHIFT, 0x44));
+    PostGuiThreadMessage(WM_HOTKEY, hotKey.GetRegistrationId(), MAKELPARAM(flags, 0x45));
+    PostGuiThreadMessage(WM_HOTKEY, 0, MAKELPARAM(flags, 0x44));
+    EXPECT_TRUE(RunLoopUntil([&] { return presses >= 2; }));
+    RunPending();
+    EXPECT_EQ(2, presses);
 }
 
 TEST(HotKeySessionTest, AHandlerMayDestroyTheHotKeyThatFired) {
