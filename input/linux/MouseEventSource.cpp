@@ -62,14 +62,20 @@ struct MouseEventSource::Impl {
         if (!settings.isMouseEnabled) return;
 
         unsigned int mask = 0;
-        if (settings.modifiers.Value() != 0 && connection.Masks().ToX(settings.modifiers, mask)) Grab(mask);
+        if (settings.modifiers.Value() != 0 && connection.Masks().ToX(settings.modifiers, mask)) {
+            try {
+                Grab(mask);
+            } catch (...) {
+                Core::LogError("grabbing the mouse buttons failed", Core::GetCurrentExceptionDetails());
+            }
+        }
         if (settings.useMouseButtons || settings.modifiers.Value() == 0) {
             connection.WantRawEvent(XI_RawButtonPress);
             rawSelected = true;
         }
     }
 
-    void Grab(unsigned int mask) noexcept {
+    void Grab(unsigned int mask) {
         Display* display = connection.Get();
         const std::vector<unsigned int> locks = connection.Masks().LockCombinations();
         for (unsigned int button = FirstButton; button <= LastButton; ++button) {
