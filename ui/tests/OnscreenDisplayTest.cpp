@@ -57,6 +57,27 @@ TEST_F(OnscreenDisplayTest, AppearsCentredOnTheWorkArea) {
     EXPECT_NEAR(area->y + (area->height - 120) / 2, rect.y, 1);
 }
 
+TEST_F(OnscreenDisplayTest, PaintsTheComposedPicture) {
+    display->SetLevel(30);
+    ShowAndWaitUntilViewable();
+    wxImage buffer = display->GetBuffer().ConvertToImage();
+    const unsigned long window = XWindows::IdOf(*display);
+    // Points in the bars on either side of the level's column, in the background and in the text.
+    const std::pair<int, int> points[] = {{14, 95}, {105, 95}, {60, 20}, {100, 110}};
+    auto matches = [&] {
+        for (const auto& [x, y] : points) {
+            const unsigned long expected = (buffer.GetRed(x, y) << 16) | (buffer.GetGreen(x, y) << 8) | buffer.GetBlue(x, y);
+            if (XWindows::PixelAt(window, x, y) != expected) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(RunLoopUntil(matches, 2000));
+
+    display->SetLevel(100);  // seen at once while visible
+    buffer = display->GetBuffer().ConvertToImage();
+    EXPECT_TRUE(RunLoopUntil(matches, 2000));
+}
+
 TEST_F(OnscreenDisplayTest, ItsShapeIsTheMasksNonWhitePixels) {
     ShowAndWaitUntilViewable();
     std::vector<XWindows::Rect> rects;

@@ -13,7 +13,16 @@
 namespace XWindows {
 
 namespace {
+
 Display* Connection() { return gdk_x11_display_get_xdisplay(gdk_display_get_default()); }
+
+// Windows of other clients may go while we look at them; their errors must
+// not end the test program.
+class IgnoreXErrors {
+public:
+    IgnoreXErrors() { gdk_x11_display_error_trap_push(gdk_display_get_default()); }
+    ~IgnoreXErrors() { gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default()); }
+};
 
 }  // namespace
 
@@ -25,6 +34,7 @@ unsigned long IdOf(wxWindow& window) {
 }
 
 Rect Geometry(unsigned long window) {
+    IgnoreXErrors ignore;
     Display* display = Connection();
     XSync(display, False);
     XWindowAttributes attributes{};
@@ -36,6 +46,7 @@ Rect Geometry(unsigned long window) {
 }
 
 bool IsOnScreen(unsigned long window) {
+    IgnoreXErrors ignore;
     Display* display = Connection();
     XSync(display, False);
     XWindowAttributes attributes{};
@@ -61,6 +72,7 @@ std::optional<Rect> WorkArea() {
 }
 
 std::vector<Rect> Shape(unsigned long window) {
+    IgnoreXErrors ignore;
     Display* display = Connection();
     XSync(display, False);
     int count = 0, ordering = 0;
@@ -72,6 +84,7 @@ std::vector<Rect> Shape(unsigned long window) {
 }
 
 unsigned long ParentOf(unsigned long window) {
+    IgnoreXErrors ignore;
     Window root, parent, *children = nullptr;
     unsigned int count = 0;
     XQueryTree(Connection(), window, &root, &parent, &children, &count);
@@ -80,6 +93,7 @@ unsigned long ParentOf(unsigned long window) {
 }
 
 std::vector<unsigned long> XEmbedClients() {
+    IgnoreXErrors ignore;
     Display* display = Connection();
     XSync(display, False);
     const Atom info = XInternAtom(display, "_XEMBED_INFO", False);
@@ -102,6 +116,17 @@ std::vector<unsigned long> XEmbedClients() {
     };
     visit(DefaultRootWindow(display));
     return found;
+}
+
+unsigned long PixelAt(unsigned long window, int x, int y) {
+    IgnoreXErrors ignore;
+    Display* display = Connection();
+    XSync(display, False);
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return ~0ul;
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
 }
 
 int Run(const std::string& command) { return std::system(command.c_str()); }

@@ -26,6 +26,8 @@ std::vector<Rect> Shape(unsigned long window);
 // Mapped windows that carry _XEMBED_INFO, i.e. embedded tray icons.
 std::vector<unsigned long> XEmbedClients();
 unsigned long ParentOf(unsigned long window);
+// The colour on screen at a point of a window, as 0xRRGGBB (24-bit true colour).
+unsigned long PixelAt(unsigned long window, int x, int y);
 
 // Runs a command line (xdotool and friends) and returns its exit status.
 int Run(const std::string& command);
