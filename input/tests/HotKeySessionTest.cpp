@@ -185,6 +185,16 @@ TEST(HotKeySessionTest, AHotKeyMessageIsRecognisedByItsFlagsAndKeyNotItsId) {
     EXPECT_EQ(2, presses);
 }
 
+TEST(HotKeySessionTest, WinIsTheModifierThatHoldsSuper) {
+    HotKey hotKey(KeySequence(Modifiers(Modifiers::Win | Modifiers::Alt), VirtualKey(0x4B)));  // Win + Alt + K
+    int presses = 0;
+    boost::signals2::scoped_connection counting = hotKey.ConnectPressed([&] { ++presses; });
+    ASSERT_TRUE(RunCommand("xdotool key super+alt+k alt+k super+alt+k"));
+    EXPECT_TRUE(RunLoopUntil([&] { return presses >= 2; }));
+    RunPending();
+    EXPECT_EQ(2, presses);
+}
+
 TEST(HotKeySessionTest, AHandlerMayDestroyTheHotKeyThatFired) {
     auto hotKey = std::make_shared<HotKey>(CtrlAltD);
     bool fired = false;
