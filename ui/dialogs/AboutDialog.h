@@ -13,6 +13,12 @@ public:
                 const wxString& noticeLine, const wxString& webAddress);
 };
 
+// What the show-about command passes as the notice line and the address
+// line. The program has no web site of its own; the address line says where
+// its documentation is instead.
+inline constexpr const char* AboutNoticeLine = "Free software for controlling the master volume.";
+inline constexpr const char* AboutAddressLine = "Documentation: README.md and HACKING.md in the sources.";
+
 // "1.7" or, when the third number is not 0, "1.7.1".
 wxString MakeVersionText(unsigned major, unsigned minor, unsigned patch);
 

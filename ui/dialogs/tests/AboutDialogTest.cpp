@@ -8,8 +8,8 @@
 
 namespace {
 
-const wxString Notice = "Free software for controlling the master volume.";
-const wxString Address = "sonari.invalid";
+const wxString Notice = AboutNoticeLine;
+const wxString Address = AboutAddressLine;
 
 class AboutDialogTest : public testing::Test {
 protected:

@@ -3,17 +3,28 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/translation.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <memory>
+
 namespace DialogTest {
 
 void Settle(int rounds) {
+    // Outside a modal run there is no loop to take the events from.
+    std::unique_ptr<wxEventLoop> own;
+    std::unique_ptr<wxEventLoopActivator> active;
+    if (!wxEventLoopBase::GetActive()) {
+        own = std::make_unique<wxEventLoop>();
+        active = std::make_unique<wxEventLoopActivator>(own.get());
+    }
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     for (int i = 0; i < rounds; ++i) {
         wxTheApp->ProcessPendingEvents();
-        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        while (loop->Pending()) loop->Dispatch();
         wxMilliSleep(5);
     }
 }

@@ -1,0 +1,116 @@
+// Shows each dialog of this folder in turn and saves a screenshot of it, so
+// their look can be judged:
+//
+//   sonari-dialogs-demo OUTPUT_FOLDER [CATALOGUE.mo]
+//
+// With a catalogue the dialogs are built in its language. The screenshots
+// are taken with ImageMagick's import from the root window.
+#include "ui/ImageLoader.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/HelpDialog.h"
+#include "ui/dialogs/HelpPages.h"
+#include "ui/dialogs/NonregisteredHotKeysDialog.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/html/htmlwin.h>
+#include <wx/init.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+class CatalogueFile : public wxTranslationsLoader {
+public:
+    explicit CatalogueFile(wxString path) : path_(std::move(path)) {}
+    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
+        return wxMsgCatalog::CreateFromFile(path_, domain);
+    }
+    wxArrayString GetAvailableTranslations(const wxString&) const override { return wxArrayString(1, "de"); }
+
+private:
+    wxString path_;
+};
+
+// Runs the toolkit's events for a while: windows map, lay out and paint.
+void Settle(int milliseconds) {
+    wxEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (int waited = 0; waited < milliseconds; waited += 10) {
+        wxTheApp->ProcessPendingEvents();
+        while (loop.Pending()) loop.Dispatch();
+        wxMilliSleep(10);
+    }
+}
+
+bool Capture(wxTopLevelWindow& window, const wxString& file) {
+    window.Show();
+    window.Raise();
+    Settle(800);
+    const wxRect rect = window.GetScreenRect();
+    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage '%s'", rect.width,
+                                              rect.height, rect.x, rect.y, file);
+    const bool saved = std::system(command.utf8_str()) == 0;
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", static_cast<const char*>(file.utf8_str()));
+    window.Hide();
+    Settle(100);
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [CATALOGUE.mo]\n", argv[0]);
+        return 2;
+    }
+    const wxString folder = wxString::FromUTF8(argv[1]);
+    wxApp::SetInstance(new wxApp());
+    // The toolkit would take our arguments for its own options.
+    int toolkitArgc = 1;
+    if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->CallOnInit()) return 2;
+    if (argc > 2) {
+        auto* translations = new wxTranslations;
+        wxTranslations::Set(translations);
+        translations->SetLoader(new CatalogueFile(wxString::FromUTF8(argv[2])));
+        translations->SetLanguage("de");
+        translations->AddCatalog("sonari", wxLANGUAGE_ENGLISH_US);
+    }
+
+    bool ok = true;
+    try {
+        const HelpRows rows = MakeHelpRows(GetDefaultHotKeys(), Modifiers(Modifiers::Ctrl | Modifiers::Alt));
+        {
+            HelpDialog help(rows);
+            ok &= Capture(help, folder + "/help-how-to-use.png");
+            help.GetHtmlView()->OnLinkClicked(wxHtmlLinkInfo(HotKeysPageName));
+            ok &= Capture(help, folder + "/help-hot-key-list.png");
+        }
+        {
+            AboutDialog about(wxBitmap(ImageLoader::Load(":/Logo")), "Sonari", MakeVersionText(1, 7, 1),
+                              AboutNoticeLine, AboutAddressLine);
+            ok &= Capture(about, folder + "/about.png");
+        }
+        const std::pair<const char*, std::vector<wxString>> warnings[] = {
+            {"warning-none", {}},
+            {"warning-one", {GetTranslatedHotKeyDescription(MuteSound)}},
+            {"warning-three",
+             {GetTranslatedHotKeyDescription(IncVolume), GetTranslatedHotKeyDescription(MuteSound),
+              GetTranslatedHotKeyDescription(Exit)}},
+        };
+        for (const auto& [name, names] : warnings) {
+            NonregisteredHotKeysDialog warning(names);
+            ok &= Capture(warning, folder + "/" + name + ".png");
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "failed: %s\n", error.what());
+        ok = false;
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return ok ? 0 : 1;
+}
