@@ -105,9 +105,9 @@ void Write(Archive& archive, const char* name, T value) {
     archive << make_nvp(name, value);
 }
 
-// Restores a stream's failed state before the archive reading it is destroyed:
-// the reader parses the closing tag in its destructor and would throw from
-// there on a damaged end, unless the stream has already failed.
+// Marks the stream failed before the archive reading it is destroyed: the
+// reader parses the closing tag in its destructor, and a damaged end would
+// make it throw from there and end the program, unless the stream has failed.
 class FailStreamOnExit {
 public:
     explicit FailStreamOnExit(std::istream& in) : in_(in) {}
