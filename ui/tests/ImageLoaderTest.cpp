@@ -115,10 +115,11 @@ TEST_F(ImageLoaderTest, LevelPicturesDifferOnlyInTheLevelColumns) {
         for (int x = 0; x < 120; ++x) {
             const bool same = empty.GetRed(x, y) == full.GetRed(x, y) && empty.GetGreen(x, y) == full.GetGreen(x, y) &&
                               empty.GetBlue(x, y) == full.GetBlue(x, y) && empty.GetAlpha(x, y) == full.GetAlpha(x, y);
-            if (x < 10 || x > 109)
+            if (x < 10 || x > 109) {
                 ASSERT_TRUE(same) << x << "," << y;
-            else
+            } else {
                 differInside = differInside || !same;
+            }
         }
     EXPECT_TRUE(differInside);
 }

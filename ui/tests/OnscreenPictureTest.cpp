@@ -84,7 +84,9 @@ TEST_F(OnscreenPictureTest, MutedShowsOnlyTheMutedPictureWhateverTheLevel) {
         const wxImage composed = Compose(true, level);
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 120; ++x)
-                if (Opaque(x, y)) ASSERT_TRUE(SameColour(composed, x, muted, x, y)) << x << "," << y;
+                if (Opaque(x, y)) {
+                    ASSERT_TRUE(SameColour(composed, x, muted, x, y)) << x << "," << y;
+                }
     }
 }
 
