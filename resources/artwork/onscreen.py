@@ -54,12 +54,30 @@ def bars(face_top, face_bottom, edge):
     return out
 
 
+def speaker(waves=True):
+    """A small speaker with two sound waves in the upper right corner, the same
+    in every picture, so it never changes with the level."""
+    s = d.SCALE
+    image, draw = d.canvas(SIZE, SIZE)
+    colour = (120, 130, 142, 255)
+    draw.rectangle([89 * s, 11 * s, 93 * s, 17 * s], fill=colour)
+    draw.polygon([(93 * s, 11 * s), (98 * s, 7 * s), (98 * s, 21 * s), (93 * s, 17 * s)], fill=colour)
+    for radius in (4, 7.5) if waves else ():
+        draw.arc([(98 - radius) * s, (14 - radius) * s, (98 + radius) * s, (14 + radius) * s], start=-45, end=45,
+                 fill=colour, width=round(1.4 * s))
+    return d.downscale(image, SIZE, SIZE)
+
+
+def decorated(picture, waves=True):
+    return Image.alpha_composite(Image.alpha_composite(background(), picture), speaker(waves))
+
+
 def empty_picture():
-    return Image.alpha_composite(background(), bars((214, 219, 225), (186, 193, 201), (150, 158, 168)))
+    return decorated(bars((214, 219, 225), (186, 193, 201), (150, 158, 168)))
 
 
 def full_picture():
-    return Image.alpha_composite(background(), bars((104, 226, 140), (0, 170, 70), (0, 128, 52)))
+    return decorated(bars((104, 226, 140), (0, 170, 70), (0, 128, 52)))
 
 
 def muted_picture():
@@ -67,7 +85,8 @@ def muted_picture():
     sign, draw = d.canvas(SIZE, SIZE)
     d.prohibition_sign(draw, (60 * s, 60 * s), 38 * s, 8 * s, d.RED + (255,), halo=(255, 255, 255, 230),
                        halo_width=2.5 * s)
-    return Image.alpha_composite(empty_picture(), d.downscale(sign, SIZE, SIZE))
+    silent = decorated(bars((214, 219, 225), (186, 193, 201), (150, 158, 168)), waves=False)
+    return Image.alpha_composite(silent, d.downscale(sign, SIZE, SIZE))
 
 
 def write_all(out_dir):

@@ -106,8 +106,8 @@ def muted_icon():
     icon = smooth_bars(PLAIN_BARS, 0, d.GREY, d.GREY_LIGHT)
     s = d.SCALE
     sign, draw = d.canvas(SIZE, SIZE)
-    d.prohibition_sign(draw, (8 * s, 8 * s), 6.2 * s, 1.9 * s, d.RED + (255,), halo=(255, 255, 255, 235),
-                       halo_width=0.8 * s)
+    d.prohibition_sign(draw, (8 * s, 8 * s), 5.6 * s, 1.7 * s, d.RED + (255,), halo=(255, 255, 255, 255),
+                       halo_width=0.6 * s)
     return Image.alpha_composite(icon, d.downscale(sign, SIZE, SIZE))
 
 
