@@ -1,7 +1,5 @@
 #include "ui/dialogs/ImageLabel.h"
 
-#include "ui/dialogs/DialogPort.h"
-
 #include <wx/dcclient.h>
 
 ImageLabel::ImageLabel(wxWindow* parent)
@@ -23,6 +21,5 @@ wxSize ImageLabel::DoGetBestSize() const { return bitmap_.IsOk() ? bitmap_.GetSi
 
 void ImageLabel::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    PaintUnderLabel(*this, dc);
     if (bitmap_.IsOk()) dc.DrawBitmap(bitmap_, 0, 0, false);
 }

@@ -1,7 +1,5 @@
 #include "ui/dialogs/TextLabel.h"
 
-#include "ui/dialogs/DialogPort.h"
-
 #include <wx/dcclient.h>
 #include <wx/tokenzr.h>
 
@@ -68,7 +66,6 @@ wxSize TextLabel::DoGetBestSize() const {
 
 void TextLabel::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    PaintUnderLabel(*this, dc);
     dc.SetFont(GetFont());
     dc.SetTextForeground(GetForegroundColour());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

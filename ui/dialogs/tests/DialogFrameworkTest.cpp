@@ -215,4 +215,35 @@ TEST(DialogTest, BackgroundPaintedAtAnOffsetMatchesTheWholeDialog) {
         EXPECT_EQ(Pixel(whole, at.x + p.x, at.y + p.y), Pixel(part, p.x, p.y)) << p.x << "," << p.y;
 }
 
+// On the screen, a label shows the dialog's painted background where it has
+// no text, not a background of its own.
+TEST(DialogTest, LabelsShowTheDialogsBackgroundAroundTheirText) {
+    struct LabelDialog : MessageDialog {
+        LabelDialog() : MessageDialog("Labels") {
+            SetHeader("Header");
+            SetMessage("Short\nA much longer second line of the message");
+            AddButton(wxID_OK, wxEmptyString);
+            Layout();
+        }
+    } dialog;
+    dialog.Show();
+    Settle(60);
+    const wxImage whole = Painted(dialog.GetClientSize(), [&](wxDC& dc) { dialog.PaintBackground(dc); });
+    const wxRect label = dialog.GetMessageLabel()->GetRect();
+    const auto expectBackgroundAt = [&](const wxPoint& p) {
+        const wxColour shown = DialogTest::ScreenPixel(dialog.ClientToScreen(p));
+        ASSERT_TRUE(shown.IsOk());
+        EXPECT_TRUE(Near(Pixel(whole, p.x, p.y), shown)) << p.x << "," << p.y;
+    };
+    // Right of "Short", on the first line; and in the band around the button.
+    for (const wxPoint& p : {wxPoint(label.GetRight() - 3, label.y + 2), wxPoint(label.GetRight() - 20, label.y + 5),
+                             wxPoint(8, dialog.GetClientSize().y - 4)})
+        expectBackgroundAt(p);
+
+    // Redrawing the label alone, after its text changed, keeps it so.
+    dialog.GetMessageLabel()->SetText("A much longer first line of the message\nShort");
+    Settle(60);
+    expectBackgroundAt(wxPoint(label.GetRight() - 3, label.GetBottom() - 2));
+}
+
 }  // namespace

@@ -9,7 +9,9 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
 namespace DialogTest {
 
@@ -63,6 +65,21 @@ wxButton* FindButton(wxWindow& parent, const wxString& label) {
         if (button && wxStripMenuCodes(button->GetLabel()) == label) return button;
     }
     return nullptr;
+}
+
+wxColour ScreenPixel(const wxPoint& screen) {
+    const wxString command =
+        wxString::Format("import -window root -crop 1x1+%d+%d -depth 8 txt:- 2>/dev/null", screen.x, screen.y);
+    FILE* pipe = popen(command.utf8_str(), "r");
+    if (!pipe) return wxColour();
+    std::string output;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+    // "0,0: (224,234,255)  #E0EAFF  srgb(224,234,255)"
+    const std::size_t hash = output.find('#', output.find('\n'));
+    if (hash == std::string::npos || hash + 7 > output.size()) return wxColour();
+    return wxColour(wxString("#") + output.substr(hash + 1, 6));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 // Helpers for tests that drive dialogs on the session's display.
 
+#include <wx/colour.h>
 #include <wx/dialog.h>
 #include <wx/string.h>
 
@@ -23,6 +24,10 @@ void Click(wxWindow& window);
 
 // The button of `parent` whose label, without mnemonics, is `label`.
 wxButton* FindButton(wxWindow& parent, const wxString& label);
+
+// The colour the X server shows at a screen position, read with ImageMagick's
+// import; an invalid colour when it cannot be read.
+wxColour ScreenPixel(const wxPoint& screen);
 
 // Loads the compiled test catalogue `name` as the only one in use; an empty
 // name removes every catalogue.

@@ -139,6 +139,21 @@ TEST(HelpDialogTest, ClickingTheLinksWithTheMouse) {
     EXPECT_EQ(0, result);
 }
 
+// White mask pixels are cut away: the rounded corners show what lies below.
+TEST(HelpDialogTest, WindowHasTheOutlineOfTheMask) {
+    const HelpRows rows = DefaultRows();
+    HelpDialog dialog(rows);
+    dialog.Show();
+    DialogTest::Settle(60);
+    const wxPoint origin = dialog.ClientToScreen(wxPoint(0, 0));
+    const wxColour below = DialogTest::ScreenPixel(origin - wxPoint(1, 1));
+    ASSERT_TRUE(below.IsOk());
+    EXPECT_EQ(below, DialogTest::ScreenPixel(origin)) << "the corner is see-through";
+    EXPECT_EQ(below, DialogTest::ScreenPixel(origin + wxPoint(639, 699)));
+    EXPECT_NE(below, DialogTest::ScreenPixel(origin + wxPoint(320, 3))) << "the window covers the top edge";
+    EXPECT_NE(below, DialogTest::ScreenPixel(origin + wxPoint(3, 350))) << "and the left edge";
+}
+
 TEST(HelpDialogTest, CloseButtonEndsTheRunWithOk) {
     const HelpRows rows = DefaultRows();
     HelpDialog dialog(rows);

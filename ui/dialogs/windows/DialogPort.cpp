@@ -1,6 +1,5 @@
 #include "ui/dialogs/DialogPort.h"
 
-#include <wx/dc.h>
 #include <wx/window.h>
 
 #include <windows.h>
@@ -12,5 +11,3 @@ void AllowPaintingUnderChildren(wxWindow& dialog) {
     const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
     ::SetWindowLongPtrW(window, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_CLIPCHILDREN));
 }
-
-void PaintUnderLabel(wxWindow&, wxDC&) {}
