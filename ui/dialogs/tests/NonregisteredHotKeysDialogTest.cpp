@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -57,6 +58,10 @@ void ClickWhenShown(wxTimer& timer, const wxString& label) {
             DialogTest::Settle();
             if (label.empty()) {
                 dialog->Close();
+            } else if (label == "Escape") {
+                dialog->Raise();
+                DialogTest::Settle();
+                wxUIActionSimulator().Char(WXK_ESCAPE);
             } else {
                 DialogTest::Click(*DialogTest::FindButton(*dialog, label));
             }
@@ -68,9 +73,9 @@ void ClickWhenShown(wxTimer& timer, const wxString& label) {
 
 TEST(NonregisteredHotKeysDialogTest, AnswersTrueOnlyForEdit) {
     const struct {
-        const char* button;  // "" closes the window
+        const char* button;  // "" closes the window, "Escape" presses that key
         bool answer;
-    } cases[] = {{"Edit...", true}, {"Ignore", false}, {"", false}};
+    } cases[] = {{"Edit...", true}, {"Ignore", false}, {"", false}, {"Escape", false}};
     for (const auto& c : cases) {
         wxTimer timer;
         ClickWhenShown(timer, c.button);
