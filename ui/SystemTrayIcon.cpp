@@ -29,7 +29,9 @@ SystemTrayIcon::SystemTrayIcon(std::shared_ptr<wxIcon> icon, const wxString& too
         if (!IsAvailable())
             Core::LogWarning("No system tray is running; the Sonari icon will appear when one starts.");
     }
-    Bind(wxEVT_TASKBAR_LEFT_DOWN, [this](wxTaskBarIconEvent&) { leftButtonDown_(); });
+    Bind(wxEVT_TASKBAR_LEFT_DOWN, [this](wxTaskBarIconEvent&) {
+        if (leftPress_.IsNewPress()) leftButtonDown_();
+    });
     Bind(TrayMenuRequestEvent(), [this](wxTaskBarIconEvent&) { menuRequested_(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "ui/TrayLeftPress.h"
 
 #include <boost/signals2/signal.hpp>
 #include <wx/icon.h>
@@ -43,6 +44,7 @@ private:
 
     std::shared_ptr<wxIcon> icon_;
     wxString tooltip_;
+    TrayLeftPress leftPress_;
     boost::signals2::signal<void()> menuRequested_;
     boost::signals2::signal<void()> leftButtonDown_;
 };

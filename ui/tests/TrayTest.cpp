@@ -81,6 +81,19 @@ TEST_F(TrayTest, LeftAndRightClicksEmitTheirSignals) {
     EXPECT_EQ((std::vector<std::string>{"LeftButtonDown", "MenuRequested"}), signals);
 }
 
+TEST_F(TrayTest, ADoubleClickEmitsLeftButtonDownOnce) {
+    SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", true);
+    int pressed = 0;
+    tray.ConnectLeftButtonDown([&] { ++pressed; });
+    const unsigned long icon = WaitForIcon();
+    ASSERT_NE(0u, icon);
+    ASSERT_EQ(0, XWindows::Run("xdotool mousemove --window " + std::to_string(icon) +
+                               " 4 4 click --repeat 2 --delay 60 1"));
+    RunLoopUntil([&] { return pressed >= 1; });
+    RunLoopFor(500);
+    EXPECT_EQ(1, pressed);
+}
+
 TEST(MainMenuTest, HoldsTheFourItemsAndASeparatorInOrder) {
     MainMenu menu;
     ASSERT_EQ(5u, menu.GetMenuItemCount());

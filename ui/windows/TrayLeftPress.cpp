@@ -1,0 +1,3 @@
+#include "ui/TrayLeftPress.h"
+
+bool TrayLeftPress::IsNewPress() { return true; }
