@@ -129,7 +129,8 @@ TEST(MainMenuTest, ChoosingAnItemEmitsItsSignalOnly) {
 class MenuPopupTest : public TrayTest {
 protected:
     // Pops `menu` up from the tray icon; once GTK shows it, types `keys`.
-    // Returns how many visible entries the shown menu had.
+    // Returns how many visible entries the shown menu had; `separatorAt` is
+    // the position of its separator.
     int PopUpAndType(SystemTrayIcon& tray, MainMenu& menu, const std::string& keys) {
         int shownEntries = -1;
         GtkWidget* gtkMenu = menu.m_menu;
@@ -138,11 +139,15 @@ protected:
         driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             if (!gtk_widget_get_mapped(gtkMenu) && ++waited < 250) return;  // up to 5 s
             driver.Stop();
+            wasMapped = gtk_widget_get_mapped(gtkMenu);
             shownEntries = 0;
             GList* children = gtk_container_get_children(GTK_CONTAINER(gtkMenu));
-            for (GList* child = children; child; child = child->next)
-                if (gtk_widget_get_visible(GTK_WIDGET(child->data)) && !GTK_IS_SEPARATOR_MENU_ITEM(child->data))
-                    ++shownEntries;
+            for (GList* child = children; child; child = child->next) {
+                if (!gtk_widget_get_visible(GTK_WIDGET(child->data))) continue;
+                const bool separator = GTK_IS_SEPARATOR_MENU_ITEM(child->data);
+                separatorAt = separator ? shownEntries : separatorAt;
+                ++shownEntries;
+            }
             g_list_free(children);
             XWindows::Run("xdotool key --delay 80 " + keys);
         });
@@ -150,9 +155,12 @@ protected:
         tray.PopupMenu(&menu);  // returns when the menu closes
         return shownEntries;
     }
+
+    int separatorAt = -1;
+    bool wasMapped = false;
 };
 
-TEST_F(MenuPopupTest, ThePoppedUpMenuShowsTheFourEntriesAndReportsTheChoice) {
+TEST_F(MenuPopupTest, ThePoppedUpMenuShowsItsFiveEntriesAndReportsTheChoice) {
     SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", true);
     ASSERT_NE(0u, WaitForIcon());
     MainMenu menu;
@@ -162,11 +170,13 @@ TEST_F(MenuPopupTest, ThePoppedUpMenuShowsTheFourEntriesAndReportsTheChoice) {
     menu.ConnectAboutClicked([&] { clicked.push_back("AboutClicked"); });
     menu.ConnectExitClicked([&] { clicked.push_back("ExitClicked"); });
 
-    EXPECT_EQ(4, PopUpAndType(tray, menu, "Escape"));
+    EXPECT_EQ(5, PopUpAndType(tray, menu, "Escape"));
+    EXPECT_TRUE(wasMapped) << "the menu was on screen";
+    EXPECT_EQ(3, separatorAt);
     RunLoopFor(100);
     EXPECT_TRUE(clicked.empty()) << "a dismissed menu emits nothing";
 
-    EXPECT_EQ(4, PopUpAndType(tray, menu, "Down Down Down Return"));
+    EXPECT_EQ(5, PopUpAndType(tray, menu, "Down Down Down Return"));
     EXPECT_TRUE(RunLoopUntil([&] { return !clicked.empty(); }, 2000));
     EXPECT_EQ(std::vector<std::string>{"AboutClicked"}, clicked);
 }
