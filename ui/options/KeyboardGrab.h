@@ -1,0 +1,9 @@
+#pragma once
+
+class wxWindow;
+
+// Where hot keys are passive grabs (X11), a registered combination never
+// reaches the focused window. While the capture control has the focus it
+// takes the keyboard, so every combination reaches it and can be tried.
+void GrabKeyboard(wxWindow& window) noexcept;
+void UngrabKeyboard(wxWindow& window) noexcept;

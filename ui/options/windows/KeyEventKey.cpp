@@ -1,0 +1,6 @@
+#include "ui/options/KeyEventKey.h"
+
+#include <wx/event.h>
+
+// The native key code of a Windows key message is the virtual key itself.
+VirtualKey VirtualKeyOf(const wxKeyEvent& event) { return VirtualKey(static_cast<std::uint16_t>(event.GetRawKeyCode())); }
