@@ -2,19 +2,14 @@
 
 #include <wx/translation.h>
 
-namespace {
-
-const char* const TranslatorKey = "Translation provided by";
-
-}  // namespace
-
 wxString MakeVersionText(unsigned major, unsigned minor, unsigned patch) {
     return patch == 0 ? wxString::Format("%u.%u", major, minor) : wxString::Format("%u.%u.%u", major, minor, patch);
 }
 
 wxString GetTranslatorLine() {
-    const wxString line = wxGetTranslation(TranslatorKey);
-    return line == TranslatorKey || line == "none" ? wxString() : line;
+    // A catalogue credits its translator by translating this one text into the whole line.
+    const wxString line = wxGetTranslation("Translation provided by");
+    return line == "Translation provided by" || line == "none" ? wxString() : line;
 }
 
 AboutDialog::AboutDialog(const wxBitmap& logo, const wxString& productName, const wxString& versionText,

@@ -5,20 +5,23 @@
 HelpRows MakeHelpRows(const std::array<KeySequence, HotKeyCount>& keys, const Modifiers& mouseModifiers) {
     const wxString mouse = mouseModifiers.ToString();
     const auto keyText = [&](HotKeyIds id) { return keys[id].ToString(); };
-    const auto withButton = [&](HotKeyIds id, const char* button) {
-        return keyText(id) + ", " + mouse + wxGetTranslation(button);
+    const auto withButton = [&](HotKeyIds id, const wxString& button) {
+        return keyText(id) + ", " + mouse + button;
     };
 
     HelpRows rows;
     rows.reserve(HotKeyCount + 1);
     rows.emplace_back(wxGetTranslation("Volume Up/Down"), mouse + wxGetTranslation(" + Mouse&nbsp;Wheel"));
-    rows.emplace_back(GetTranslatedHotKeyDescription(IncVolume), withButton(IncVolume, " + Left&nbsp;Button"));
-    rows.emplace_back(GetTranslatedHotKeyDescription(DecVolume), withButton(DecVolume, " + Right&nbsp;Button"));
+    rows.emplace_back(GetTranslatedHotKeyDescription(IncVolume),
+                      withButton(IncVolume, wxGetTranslation(" + Left&nbsp;Button")));
+    rows.emplace_back(GetTranslatedHotKeyDescription(DecVolume),
+                      withButton(DecVolume, wxGetTranslation(" + Right&nbsp;Button")));
     for (int id = SetVolume10; id <= SetVolume100; ++id) {
         const auto setVolume = static_cast<HotKeyIds>(id);
         rows.emplace_back(GetTranslatedHotKeyDescription(setVolume), keyText(setVolume));
     }
-    rows.emplace_back(GetTranslatedHotKeyDescription(MuteSound), withButton(MuteSound, " + Middle&nbsp;Button"));
+    rows.emplace_back(GetTranslatedHotKeyDescription(MuteSound),
+                      withButton(MuteSound, wxGetTranslation(" + Middle&nbsp;Button")));
     rows.emplace_back(GetTranslatedHotKeyDescription(ShowOptions), keyText(ShowOptions));
     rows.emplace_back(GetTranslatedHotKeyDescription(Exit), keyText(Exit));
     return rows;
