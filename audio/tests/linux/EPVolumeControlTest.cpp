@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
@@ -30,25 +31,12 @@ void SetSink(const std::string& volume, bool muted) {
     ASSERT_TRUE(Shell(Pactl("set-sink-mute " + std::string(SessionSink) + (muted ? " 1" : " 0"))));
 }
 
-// Another client changes volume and mute with two requests sent together.
-void ChangeVolumeAndMuteAtOnce(pa_volume_t volume, bool muted) {
-    pa_mainloop* loop = pa_mainloop_new();
-    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "outside");
-    ASSERT_GE(pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr), 0);
-    while (pa_context_get_state(context) != PA_CONTEXT_READY) {
-        ASSERT_TRUE(PA_CONTEXT_IS_GOOD(pa_context_get_state(context)));
-        pa_mainloop_iterate(loop, 1, nullptr);
-    }
-    pa_cvolume volumes;
-    pa_cvolume_set(&volumes, 2, volume);
-    pa_operation* first = pa_context_set_sink_volume_by_name(context, SessionSink, &volumes, nullptr, nullptr);
-    pa_operation* second = pa_context_set_sink_mute_by_name(context, SessionSink, muted, nullptr, nullptr);
-    while (pa_operation_get_state(second) == PA_OPERATION_RUNNING) pa_mainloop_iterate(loop, 1, nullptr);
-    pa_operation_unref(first);
-    pa_operation_unref(second);
-    pa_context_disconnect(context);
-    pa_context_unref(context);
-    pa_mainloop_free(loop);
+// Volume and mute change while this process is stopped, so that the first
+// sink notification read afterwards already carries both changes.
+void ChangeVolumeAndMuteAtOnce(const std::string& volume, bool muted) {
+    const std::string self = std::to_string(getpid());
+    ASSERT_TRUE(Shell("kill -STOP " + self + "; " + Pactl("set-sink-volume sonari_null " + volume) + "; " +
+                      Pactl(std::string("set-sink-mute sonari_null ") + (muted ? "1" : "0")) + "; kill -CONT " + self));
 }
 
 class EPVolumeControlTest : public testing::Test {
@@ -138,13 +126,14 @@ TEST_F(EPVolumeControlTest, ANotificationThatChangesNeitherPercentNorMuteIsNotRe
     EXPECT_EQ(std::vector<std::string>{"level 71"}, recorder->Collect());
 }
 
-// Whether the server sends one notification or two here is its own affair;
-// the mute change is reported first either way, and the level at most after it.
-TEST_F(EPVolumeControlTest, MuteAndLevelChangedAtOnceReportTheMuteFirst) {
-    ChangeVolumeAndMuteAtOnce(PA_VOLUME_NORM / 4, true);
+// The level changed first, yet only the mute change is reported from the
+// notification that carries both; the level waits for the next notification.
+TEST_F(EPVolumeControlTest, MuteAndLevelChangedAtOnceReportOnlyTheMute) {
+    ChangeVolumeAndMuteAtOnce("25%", true);
     const std::vector<std::string> events = recorder->Collect();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ("muted", events.front());
+    // The server sent a second notification for the mute, which carries the level.
     EXPECT_LE(events.size(), 2u);
     if (events.size() == 2) EXPECT_EQ("level 25", events.back());
     EXPECT_EQ(25u, volume->GetLevel());
