@@ -12,6 +12,7 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -93,10 +94,16 @@ void HotKeysPage::InsertRows() {
 }
 
 void HotKeysPage::SizeList() {
-    list_->SetColumnWidth(0, wxLIST_AUTOSIZE);
-    list_->SetColumnWidth(0, list_->GetColumnWidth(0));
     wxClientDC dc(list_);
     dc.SetFont(list_->GetFont());
+    // The generic list's auto-size leaves out the icon before the text while
+    // the list is not shown yet, so the longest name must fit as well.
+    int longest = 0;
+    for (long row = 0; row < list_->GetItemCount(); ++row) {
+        longest = std::max(longest, dc.GetTextExtent(list_->GetItemText(row, 0)).x);
+    }
+    list_->SetColumnWidth(0, wxLIST_AUTOSIZE);
+    list_->SetColumnWidth(0, std::max(list_->GetColumnWidth(0), longest + IconSize + 16));
     list_->SetColumnWidth(1, 18 * dc.GetCharWidth());
     wxRect row;
     list_->GetItemRect(0, row);

@@ -27,9 +27,11 @@ ModifiersGroup::ModifiersGroup(Modifiers initial, wxWindow* parent)
     mouseButtons_ = makeBox(_("Left or Right Mouse Button"));
     SetModifiers(initial);
 
-    auto* orLabel = new wxStaticText(this, wxID_ANY, _("or"));
+    // The text goes in after the font, so that it is measured in bold.
+    auto* orLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
     orLabel->SetFont(orLabel->GetFont().Bold());
     orLabel->SetForegroundColour(HeadingColour);
+    orLabel->SetLabel(_("or"));
 
     boxSizer_ = new wxStaticBoxSizer(this, wxVERTICAL);
     auto* keyRow = new wxBoxSizer(wxHORIZONTAL);

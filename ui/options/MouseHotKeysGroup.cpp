@@ -22,14 +22,17 @@ MouseHotKeysGroup::MouseHotKeysGroup(Modifiers initial, wxWindow* parent)
         return new wxStaticText(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, "staticText");
     };
     auto makeHeading = [&](const wxString& text) {
-        wxStaticText* heading = makeText(text);
+        // The text goes in after the font, so that it is measured in bold.
+        wxStaticText* heading = makeText(wxEmptyString);
         heading->SetFont(heading->GetFont().Bold());
         heading->SetForegroundColour(HeadingColour);
+        heading->SetLabel(text);
         return heading;
     };
 
     auto* commands = new wxBoxSizer(wxVERTICAL);
-    commands->Add(makeHeading(_("Command")), 0, wxALL, 5);
+    // Expanded: GTK draws the bold heading wider than the toolkit measures it.
+    commands->Add(makeHeading(_("Command")), 0, wxALL | wxEXPAND, 5);
     for (const wxString& label : {_("Volume Up/Down:"), _("Increase Volume:"), _("Decrease Volume:"), _("Mute Sound:")}) {
         commands->Add(makeText(label), 0, wxALL, 5);
     }
