@@ -135,7 +135,9 @@ TEST_F(EPVolumeControlTest, MuteAndLevelChangedAtOnceReportOnlyTheMute) {
     EXPECT_EQ("muted", events.front());
     // The server sent a second notification for the mute, which carries the level.
     EXPECT_LE(events.size(), 2u);
-    if (events.size() == 2) EXPECT_EQ("level 25", events.back());
+    if (events.size() == 2) {
+        EXPECT_EQ("level 25", events.back());
+    }
     EXPECT_EQ(25u, volume->GetLevel());
 }
 
