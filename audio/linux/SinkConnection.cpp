@@ -203,6 +203,12 @@ pa_context* SinkConnection::ReadyContext() const {
     return context_;
 }
 
+// A connected server without the sink (say, it was unloaded) fails as "No such entity".
+void SinkConnection::RequireSink() const {
+    ReadyContext();
+    if (sinkIndex_ == PA_INVALID_INDEX) ThrowPulseError(PA_ERR_NOENTITY);
+}
+
 // Starts an operation on the current connection and waits for its end. The
 // connection is held for the wait, since a failure may drop it meanwhile.
 template <class Start>
@@ -229,7 +235,7 @@ void SinkConnection::Subscribe(ChangeHandler handler) {
 
 SinkReading SinkConnection::Read() {
     std::unique_lock lock(loop_);
-    if (sinkIndex_ == PA_INVALID_INDEX) ReadyContext(), ThrowPulseError(PA_ERR_NOENTITY);
+    RequireSink();
     SinkResult sink;
     Run([&](pa_context* context) { return pa_context_get_sink_info_by_index(context, sinkIndex_, OnSink, &sink); });
     if (!sink.found) ThrowPulseError(sink.error ? sink.error : PA_ERR_NOENTITY);
@@ -238,7 +244,7 @@ SinkReading SinkConnection::Read() {
 
 void SinkConnection::SetVolume(std::uint32_t volume) {
     std::unique_lock lock(loop_);
-    if (sinkIndex_ == PA_INVALID_INDEX) ReadyContext(), ThrowPulseError(PA_ERR_NOENTITY);
+    RequireSink();
     pa_cvolume volumes;
     pa_cvolume_set(&volumes, channels_, volume);
     SuccessResult result;
@@ -250,7 +256,7 @@ void SinkConnection::SetVolume(std::uint32_t volume) {
 
 void SinkConnection::SetMute(bool mute) {
     std::unique_lock lock(loop_);
-    if (sinkIndex_ == PA_INVALID_INDEX) ReadyContext(), ThrowPulseError(PA_ERR_NOENTITY);
+    RequireSink();
     SuccessResult result;
     Run([&](pa_context* context) {
         return pa_context_set_sink_mute_by_index(context, sinkIndex_, mute ? 1 : 0, OnSuccess, &result);

@@ -54,6 +54,7 @@ private:
     void ScheduleRetry();
     void FindDefaultSink();
     pa_context* ReadyContext() const;
+    void RequireSink() const;
     template <class Start>
     void Run(Start start);
 
