@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -47,6 +48,10 @@ TEST_F(HotKeysPageTest, ListsEveryCommandWithRowZeroSelectedAndNothingScrolled) 
     ASSERT_TRUE(list.GetItemRect(HotKeyCount - 1, last));
     EXPECT_LE(last.GetBottom(), list.GetClientSize().y);
     EXPECT_LE(list.GetColumnWidth(0) + list.GetColumnWidth(1), list.GetClientSize().x);
+    // The longest name and its icon fit in the first column.
+    wxClientDC dc(&list);
+    dc.SetFont(list.GetFont());
+    EXPECT_GE(list.GetColumnWidth(0), dc.GetTextExtent(page->GetCommandName(SetVolume10)).x + 16);
 }
 
 TEST_F(HotKeysPageTest, AKeySequenceIsShownAndAnnouncedWithoutTouchingTheIcon) {

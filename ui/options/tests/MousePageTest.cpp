@@ -83,7 +83,10 @@ TEST_F(MousePageTest, UncheckingTheLastKeyRechecksItAndBeeps) {
     EXPECT_TRUE(page->KeysGroup().ControlBox().GetValue());
     EXPECT_EQ(Modifiers(Modifiers::Ctrl), page->HotKeysGroup().GetShownModifiers());
     EXPECT_EQ(0, changes);
-    EXPECT_TRUE(WaitFor([&] { return bells.Take() == 1; }));
+    int rung = 0;
+    WaitFor([&] { return (rung += bells.Take()) > 0; });
+    Pump(200);
+    EXPECT_EQ(1, rung + bells.Take());
     EXPECT_TRUE(page->WarningText().IsShown());
 }
 
