@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/ProductInfo.h"
 #include "app/TerminationRequests.h"
+#include "core/Log.h"
 #include "ui/ErrorDialog.h"
 
 #include <wx/snglinst.h>
@@ -49,7 +50,9 @@ bool App::OnInit() {
         WatchTerminationRequests([this] { ExitMainLoop(); });
         return true;
     } catch (const Application::CreateError& error) {
-        ShowErrorDialog(CantRunMessage, Core::GetDetails(error));
+        const Core::ErrorString details = Core::GetDetails(error);
+        Core::LogError(CantRunMessage, details);  // for whoever started it from a terminal
+        ShowErrorDialog(CantRunMessage, details);
     } catch (const std::bad_alloc&) {
         ShowErrorDialog(OutOfMemoryMessage, Core::ErrorString());
     }

@@ -1,13 +1,32 @@
 #include "app/Application.h"
 
+#include "app/Commands.h"
 #include "app/ProductInfo.h"
+#include "app/VersionRecord.h"
+#include "audio/VolumeControl.h"
+#include "input/HotKeyList.h"
+#include "input/MouseHook.h"
+#include "settings/AutorunManager.h"
+#include "settings/ExecutablePath.h"
+#include "settings/PathText.h"
+#include "ui/OnscreenDisplay.h"
+#include "ui/SystemTrayIcon.h"
+#include "ui/TrayIconList.h"
+#include "ui/dialogs/NonregisteredHotKeysDialog.h"
 
 #include <wx/app.h>
-#include <wx/intl.h>
 
-Application::Application() {
-    // Building starts once the interface language is set up; from here on every
-    // failure is reported as one error whose cause tells what went wrong.
+#include <functional>
+
+namespace {
+
+void DestroyDisplay(OnscreenDisplay* display) { delete display; }
+
+}  // namespace
+
+Application::Application() : onscreenDisplay(nullptr, DestroyDisplay) {
+    SetLanguage(0);  // the system's language until the settings say otherwise
+    // From here on every failure is reported as one error whose cause tells what went wrong.
     Core::WrapFailures<CreateError>([this] { Construct(); });
 }
 
@@ -17,4 +36,118 @@ void Application::Construct() {
     wxTheApp->SetAppName(ProductName);
     // A tray program has no main window; closing a dialog must not end it.
     wxTheApp->SetExitOnFrameDelete(false);
+
+    settings = configFile.Load();
+    SetLanguage(settings.general.LanguageId);
+    CreateObjects();
+    ConnectSignals();
+    try {
+        if (settings.general.AutorunAtStartup) {
+            EnableAutorun();
+        } else {
+            DisableAutorun();
+        }
+    } catch (...) {
+        // Start-up goes on without the autostart entry.
+    }
+    RunStartUpActions();
+}
+
+void Application::CreateObjects() {
+    trayIcons = std::make_shared<TrayIconList>(settings.general.ShowPercentageInTrayIcon);
+    volumeControl = std::make_shared<VolumeControl>();
+    const auto firstPicture =
+        volumeControl->IsMuted() ? trayIcons->GetMutedIcon() : trayIcons->GetIcon(volumeControl->GetLevel());
+    trayIcon = std::make_shared<SystemTrayIcon>(firstPicture, ProductName, settings.general.DisplayTrayIcon);
+
+    hotKeys = std::make_shared<HotKeyList>();
+    for (std::size_t id = 0; id < HotKeyCount; ++id) {
+        // A key another program holds leaves its id without a hot key.
+        hotKeys->Assign(static_cast<HotKeyIds>(id), settings.hotKeys.keys[id]);
+    }
+
+    mouseHook = &MouseHook::Instance();
+    mouseHook->IsMouseEnabled = settings.mouse.IsMouseEnabled;
+    mouseHook->Modifiers = settings.mouse.Modifiers;
+    mouseHook->UseMouseButtons = settings.mouse.UseMouseButtons;
+
+    const unsigned level = volumeControl->GetLevel();
+    const bool muted = volumeControl->IsMuted();
+    onscreenDisplay.reset(new OnscreenDisplay(muted, static_cast<int>(level)));
+    onscreenDisplay->SetTransparency(settings.general.OnScreenTransparency);
+
+    commands = std::make_shared<Commands>(*this);
+}
+
+void Application::ConnectSignals() {
+    Commands& c = *commands;
+    volumeControl->ConnectLevelChanged(std::ref(c.updateTrayIcon));
+    volumeControl->ConnectSoundMuted(std::ref(c.updateTrayIcon));
+    volumeControl->ConnectLevelChanged(std::ref(c.showOnscreenDisplay));
+    volumeControl->ConnectSoundMuted(std::ref(c.showOnscreenDisplay));
+    volumeControl->ConnectLevelChanged(std::ref(c.testVolume));
+    volumeControl->ConnectSoundMuted(std::ref(c.testVolume));
+
+    hotKeys->ConnectPressed(IncVolume, std::ref(c.incVolume));
+    hotKeys->ConnectPressed(DecVolume, std::ref(c.decVolume));
+    hotKeys->ConnectPressed(SetVolume10, std::ref(c.setVolume10));
+    hotKeys->ConnectPressed(SetVolume20, std::ref(c.setVolume20));
+    hotKeys->ConnectPressed(SetVolume30, std::ref(c.setVolume30));
+    hotKeys->ConnectPressed(SetVolume40, std::ref(c.setVolume40));
+    hotKeys->ConnectPressed(SetVolume50, std::ref(c.setVolume50));
+    hotKeys->ConnectPressed(SetVolume60, std::ref(c.setVolume60));
+    hotKeys->ConnectPressed(SetVolume70, std::ref(c.setVolume70));
+    hotKeys->ConnectPressed(SetVolume80, std::ref(c.setVolume80));
+    hotKeys->ConnectPressed(SetVolume90, std::ref(c.setVolume90));
+    hotKeys->ConnectPressed(SetVolume100, std::ref(c.setVolume100));
+    hotKeys->ConnectPressed(MuteSound, std::ref(c.muteSound));
+    hotKeys->ConnectSmoothIncVolumePressed(std::ref(c.smoothIncVolume));
+    hotKeys->ConnectSmoothDecVolumePressed(std::ref(c.smoothDecVolume));
+
+    mouseHook->ConnectLeftButtonClicked(std::ref(c.incVolume));
+    mouseHook->ConnectMiddleButtonClicked(std::ref(c.muteSound));
+    mouseHook->ConnectRightButtonClicked(std::ref(c.decVolume));
+    mouseHook->ConnectWheelScrolledUp(std::ref(c.incVolume));
+    mouseHook->ConnectWheelScrolledDown(std::ref(c.decVolume));
+
+    hotKeys->ConnectPressed(ShowOptions, [&c] { c.showOptions(0); });
+    hotKeys->ConnectPressed(Exit, std::ref(c.exitWithConfirm));
+    trayIcon->ConnectLeftButtonDown([&c] { c.showOptions(0); });
+    trayIcon->ConnectMenuRequested(std::ref(c.showMainMenu));
+}
+
+void Application::RunStartUpActions() {
+    if (IsNewVersionInstalled()) commands->showHelp();
+
+    std::vector<wxString> unregistered;
+    for (std::size_t id = 0; id < HotKeyCount; ++id) {
+        if (!hotKeys->GetHotKey(static_cast<HotKeyIds>(id))) {
+            unregistered.push_back(GetTranslatedHotKeyDescription(static_cast<HotKeyIds>(id)));
+        }
+    }
+    if (!unregistered.empty() && ShowNonregisteredHotKeysDialog(unregistered)) commands->showOptions(1);
+}
+
+void Application::SetLanguage(int languageId) noexcept { locale.Set(languageId, settings.general.LanguagesPath); }
+
+void Application::EnableAutorun() {
+    try {
+        AutorunManager autorun;
+        autorun.Add(ProductName, wxString(WideFromPath(GetExecutablePath())));
+    } catch (const AutorunManager::Error& cause) {
+        EnableAutorunError error;
+        Core::SetCause(error, cause);
+        throw error;
+    }
+}
+
+void Application::DisableAutorun() {
+    try {
+        AutorunManager autorun;
+        autorun.Remove(ProductName);
+    } catch (const AutorunManager::CreateError& cause) {
+        EnableAutorunError error;
+        Core::SetCause(error, cause);
+        throw error;
+    }
 }

@@ -1,14 +1,24 @@
 #pragma once
 
 #include "core/Error.h"
+#include "settings/Config.h"
+#include "settings/ConfigFile.h"
+#include "settings/InterfaceLanguage.h"
 
 #include <memory>
 
-class wxLocale;
+class Commands;
+class HotKeyList;
+class MouseHook;
+class OnscreenDisplay;
+class SystemTrayIcon;
+class TrayIconList;
+class VolumeControl;
 
 // The central object: owns the settings and every long-lived object of the
 // program and connects them. Any failure while it is built, after the
-// interface language is set up, becomes Application::CreateError.
+// interface language is set up, becomes Application::CreateError. The
+// commands reach its members directly.
 class Application {
 public:
     SONARI_ERROR(Application, Error, Core::RuntimeError);
@@ -21,8 +31,30 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // Makes the language with this code the interface language; never fails.
+    void SetLanguage(int languageId) noexcept;
+    // Registers or removes the start at log-on; both raise EnableAutorunError.
+    void EnableAutorun();
+    void DisableAutorun();
+
+private:
+    InterfaceLanguage locale;
+
+public:
+    // Destroyed in reverse order: the display first, the settings last.
+    Config settings;
+    ConfigFile configFile;
+    std::shared_ptr<TrayIconList> trayIcons;
+    std::shared_ptr<VolumeControl> volumeControl;
+    std::shared_ptr<SystemTrayIcon> trayIcon;
+    std::shared_ptr<HotKeyList> hotKeys;
+    std::shared_ptr<Commands> commands;
+    std::unique_ptr<OnscreenDisplay, void (*)(OnscreenDisplay*)> onscreenDisplay;
+    MouseHook* mouseHook = nullptr;
+
 private:
     void Construct();
-
-    std::unique_ptr<wxLocale> locale_;
+    void CreateObjects();
+    void ConnectSignals();
+    void RunStartUpActions();
 };

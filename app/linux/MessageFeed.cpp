@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -35,13 +36,19 @@ public:
         [[maybe_unused]] ssize_t written = write(eventFd_, &one, sizeof one);
     }
 
-    std::deque<MSG> Take() {
+    void ClearWakeUp() {
         std::uint64_t count = 0;
         [[maybe_unused]] ssize_t read_ = read(eventFd_, &count, sizeof count);
-        std::deque<MSG> taken;
+    }
+
+    // The oldest message, if any. Taken one at a time so that a handler that
+    // runs a modal loop leaves the rest to that loop, in order.
+    std::optional<MSG> TakeOne() {
         std::lock_guard lock(mutex_);
-        taken.swap(messages_);
-        return taken;
+        if (messages_.empty()) return std::nullopt;
+        const MSG message = messages_.front();
+        messages_.pop_front();
+        return message;
     }
 
 private:
@@ -53,8 +60,10 @@ private:
 };
 
 gboolean OnPosted(gint, GIOCondition, gpointer) {
+    PostedMessages& queue = PostedMessages::Get();
+    queue.ClearWakeUp();
     const WindowsMessageMonitor& monitor = WindowsMessageMonitor::Instance();
-    for (const MSG& message : PostedMessages::Get().Take()) monitor.Dispatch(message);
+    while (const auto message = queue.TakeOne()) monitor.Dispatch(*message);
     return G_SOURCE_CONTINUE;
 }
 
@@ -67,7 +76,12 @@ MessageFeed::MessageFeed() {
         error.cause = std::make_shared<Core::SystemError>(errno, boost::system::generic_category());
         throw error;
     }
-    source_ = g_unix_fd_add(fd, G_IO_IN, OnPosted, nullptr);
+    GSource* source = g_unix_fd_source_new(fd, G_IO_IN);
+    // Handlers may run modal loops (dialogs, menus); messages must keep flowing inside them.
+    g_source_set_can_recurse(source, TRUE);
+    g_source_set_callback(source, G_SOURCE_FUNC(OnPosted), nullptr, nullptr);
+    source_ = g_source_attach(source, nullptr);
+    g_source_unref(source);
 }
 
 MessageFeed::~MessageFeed() {

@@ -69,6 +69,28 @@ TEST(WindowsMessageMonitorTest, MessagesPostedFromOtherThreadsArriveOnThisThread
     connection.disconnect();
 }
 
+TEST(WindowsMessageMonitorTest, MessagesKeepFlowingInsideAHandlersModalLoop) {
+    auto& monitor = WindowsMessageMonitor::Instance();
+    std::vector<int> order;
+    bool nestedSeen = false;
+    auto opener = monitor.Connect(WM_USER + 3, [&](const MSG&) {
+        order.push_back(1);
+        // As a dialog's modal loop would: run the main loop until the next message came through.
+        PostGuiThreadMessage(WM_USER + 4, 0, 0);
+        EXPECT_TRUE(RunLoopUntil([&] { return nestedSeen; }));
+        order.push_back(3);
+    });
+    auto nested = monitor.Connect(WM_USER + 4, [&](const MSG&) {
+        nestedSeen = true;
+        order.push_back(2);
+    });
+    PostGuiThreadMessage(WM_USER + 3, 0, 0);
+    RunPendingMessages();
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), order);
+    opener.disconnect();
+    nested.disconnect();
+}
+
 TEST(WindowsMessageMonitorTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
     auto& monitor = WindowsMessageMonitor::Instance();
     int after = 0;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+
+class OnscreenDisplay;
+class SystemTrayIcon;
+class TrayIconList;
+class VolumeControl;
+
+// The commands that follow every reported change of the level or the mute
+// state, whoever made it: the tray picture, the on-screen display and the
+// test sound.
+
+// The tray's failure message, translated once when the command set is built.
+extern wxString trayIconErrorMessage;
+
+class UpdateTrayIconCommand {
+public:
+    UpdateTrayIconCommand(SystemTrayIcon& trayIcon, VolumeControl& volumeControl, TrayIconList& trayIcons)
+        : trayIcon(trayIcon), volumeControl(volumeControl), trayIcons(trayIcons) {}
+
+    void operator()(unsigned level) const;  // a level change keeps the muted picture while muted
+    void operator()(bool muted) const;
+
+    SystemTrayIcon& trayIcon;
+    VolumeControl& volumeControl;
+    TrayIconList& trayIcons;
+};
+
+class ShowOnscreenDisplayCommand {
+public:
+    ShowOnscreenDisplayCommand(bool enabled, OnscreenDisplay& onscreenDisplay)
+        : enabled(enabled), onscreenDisplay(onscreenDisplay) {}
+
+    void operator()(unsigned level) const;
+    void operator()(bool muted) const;
+    // Shows the display at a transparency being chosen, then restores the one in force.
+    void operator()(std::uint8_t transparency) const;
+
+    bool enabled;
+    OnscreenDisplay& onscreenDisplay;
+};
+
+class TestVolumeCommand {
+public:
+    explicit TestVolumeCommand(bool enabled) : enabled(enabled) {}
+
+    void operator()(unsigned level) const;
+    void operator()(bool muted) const;  // plays only on unmuting
+
+    bool enabled;
+};

@@ -1,0 +1,90 @@
+#include "app/WindowCommands.h"
+
+#include "app/Application.h"
+#include "app/Commands.h"
+#include "app/ProductInfo.h"
+#include "input/HotKey.h"
+#include "input/HotKeyList.h"
+#include "ui/ImageLoader.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/HelpDialog.h"
+#include "ui/dialogs/HelpRows.h"
+#include "ui/MainMenu.h"
+#include "ui/ReportError.h"
+#include "ui/SystemTrayIcon.h"
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/translation.h>
+
+#include <functional>
+
+namespace {
+
+// Keeps one quit question at a time; cleared however the command ends.
+bool quitQuestionShown = false;
+
+class FlagGuard {
+public:
+    explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagGuard() { flag_ = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+void ShowMainMenuCommand::operator()() const {
+    MainMenu menu;
+    try {
+        menu.ConnectHelpClicked(std::ref(commands.showHelp));
+        menu.ConnectOptionsClicked([this] { commands.showOptions(0); });
+        menu.ConnectAboutClicked(std::ref(commands.showAbout));
+        menu.ConnectExitClicked(std::ref(commands.exit));
+    } catch (const MainMenu::ConnectError& error) {
+        ReportError(wxGetTranslation("Can't show main menu."), Core::GetDetails(error));
+        return;
+    }
+    // Returns when the menu closes; the chosen item's command has run by then.
+    trayIcon.PopupMenu(&menu);
+}
+
+void ExitCommand::operator()() const { wxTheApp->ExitMainLoop(); }
+
+void ExitWithConfirmCommand::operator()() const {
+    if (quitQuestionShown) return;
+    const FlagGuard shown(quitQuestionShown);
+    if (wxMessageBox(wxGetTranslation("Are you sure you want to quit Sonari?"), "Sonari", wxYES_NO | wxICON_QUESTION) ==
+        wxYES) {
+        ExitCommand()();
+    }
+}
+
+void ShowOptionsCommand::operator()(int) const {}
+
+void ShowHelpCommand::operator()() const {
+    // The rows show the hot keys in force, or the configured ones where none is registered.
+    std::array<KeySequence, HotKeyCount> keys;
+    for (std::size_t id = 0; id < HotKeyCount; ++id) {
+        const auto hotKey = application.hotKeys->GetHotKey(static_cast<HotKeyIds>(id));
+        keys[id] = hotKey ? hotKey->GetKeySequence() : application.settings.hotKeys.keys[id];
+    }
+    HelpDialog dialog(MakeHelpRows(keys, application.settings.mouse.Modifiers));
+    Commands& commands = *application.commands;
+    dialog.ConnectOptionsLinkClicked([&commands] { commands.showOptions(1); });
+    dialog.ShowModal();
+}
+
+void ShowAboutDialogCommand::operator()() const {
+    try {
+        AboutDialog about(wxBitmap(ImageLoader::Load(":/Logo")), ProductName,
+                          MakeVersionText(VersionMajor, VersionMinor, VersionBuild), AboutNoticeLine,
+                          AboutAddressLine);
+        about.ShowModal();
+    } catch (const std::exception&) {
+        ReportError(wxGetTranslation("Can't show About Dialog"), Core::GetCurrentExceptionDetails());
+    }
+}

@@ -1,0 +1,55 @@
+#include "app/FullScreen.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+namespace {
+
+using QueryNotificationState = HRESULT(WINAPI*)(int*);
+
+bool IsVistaOrLater() {
+    static const bool vistaOrLater = [] {
+        OSVERSIONINFOW info{};
+        info.dwOSVersionInfoSize = sizeof info;  // the basic record, 276 bytes
+#pragma warning(suppress : 4996)
+        return GetVersionExW(&info) && info.dwMajorVersion > 5;
+    }();
+    return vistaOrLater;
+}
+
+QueryNotificationState FindQuery() {
+    static QueryNotificationState query = nullptr;
+    if (!query) {
+        if (HMODULE shell = LoadLibraryW(L"Shell32.dll")) {
+            query = reinterpret_cast<QueryNotificationState>(GetProcAddress(shell, "SHQueryUserNotificationState"));
+            // The shell stays loaded for the process's own use, so the address stays valid.
+            FreeLibrary(shell);
+        }
+    }
+    return query;
+}
+
+bool ForegroundCoversItsMonitor() {
+    HWND window = GetForegroundWindow();
+    if (!window || window == GetDesktopWindow() || window == GetShellWindow()) return false;
+    RECT rect;
+    if (!GetWindowRect(window, &rect)) return false;
+    HMONITOR monitor = MonitorFromRect(&rect, MONITOR_DEFAULTTONULL);
+    if (!monitor) return false;
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info)) return false;
+    return EqualRect(&rect, &info.rcMonitor) != FALSE;
+}
+
+}  // namespace
+
+bool IsFullScreenActive() {
+    if (IsVistaOrLater()) {
+        if (QueryNotificationState query = FindQuery()) {
+            int state = 0;
+            if (query(&state) == S_OK) return state != 5;  // 5: accepts notifications
+        }
+    }
+    return ForegroundCoversItsMonitor();
+}
