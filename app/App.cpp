@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "ui/ErrorDialog.h"
 
+#include <wx/evtloop.h>
 #include <wx/snglinst.h>
 #include <wx/utils.h>
 
@@ -46,9 +47,13 @@ bool App::OnInit() {
             failedStartStatus = 0;  // a second start is not a failure
             return false;
         }
+        // Watched from here on, so that a request during a start-up dialog is not lost.
+        WatchTerminationRequests([this] { RequestExit(); });
         application_ = createApplication_();
-        WatchTerminationRequests([this] { ExitMainLoop(); });
-        return true;
+        if (!exitRequested_) return true;
+        application_.reset();
+        failedStartStatus = 0;  // asked to end while starting: a clean end
+        return false;
     } catch (const Application::CreateError& error) {
         const Core::ErrorString details = Core::GetDetails(error);
         Core::LogError(CantRunMessage, details);  // for whoever started it from a terminal
@@ -56,8 +61,16 @@ bool App::OnInit() {
     } catch (const std::bad_alloc&) {
         ShowErrorDialog(OutOfMemoryMessage, Core::ErrorString());
     }
+    StopWatchingTerminationRequests();
     failedStartStatus = 1;
     return false;
+}
+
+void App::RequestExit() {
+    exitRequested_ = true;
+    ExitMainLoop();
+    // While starting, a dialog's modal loop may be the one that runs.
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive(); loop && loop != m_mainLoop) loop->Exit();
 }
 
 int App::OnExit() {

@@ -25,7 +25,11 @@ public:
     static int FailedStartStatus() { return failedStartStatus; }
 
 private:
+    // SIGTERM and the like: leave through the same path as the menu's Exit.
+    void RequestExit();
+
     static int failedStartStatus;
+    bool exitRequested_ = false;
 
     ApplicationFactory createApplication_;
     std::unique_ptr<wxSingleInstanceChecker> instanceChecker_;

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/Commands.h"
+#include "app/OptionsCommands.h"
 #include "app/ProductInfo.h"
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
@@ -9,6 +10,8 @@
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/HelpDialog.h"
 #include "ui/dialogs/HelpRows.h"
+#include "ui/options/HotKeysPage.h"
+#include "ui/options/OptionsDialog.h"
 #include "ui/MainMenu.h"
 #include "ui/ReportError.h"
 #include "ui/SystemTrayIcon.h"
@@ -21,7 +24,8 @@
 
 namespace {
 
-// Keeps one quit question at a time; cleared however the command ends.
+// Keep the options dialog and the quit question single; cleared however the command ends.
+bool optionsShown = false;
 bool quitQuestionShown = false;
 
 class FlagGuard {
@@ -63,7 +67,25 @@ void ExitWithConfirmCommand::operator()() const {
     }
 }
 
-void ShowOptionsCommand::operator()(int) const {}
+void ShowOptionsCommand::operator()(int page) const {
+    if (optionsShown) return;  // one options dialog at a time
+    const FlagGuard shown(optionsShown);
+    try {
+        OptionsDialog dialog;
+        const ApplyOptionsCommand apply(application, dialog);
+        dialog.ConnectOkClicked(std::cref(apply));
+        dialog.ConnectApplyClicked(std::cref(apply));
+        FillOptionsDialog(application, dialog);
+        const RestoreDefaultHotKeysCommand restore(application, dialog.HotKeys());
+        const EditHotKeyCommand edit(dialog.HotKeys());
+        dialog.HotKeys().ConnectResetClicked(std::cref(restore));
+        dialog.HotKeys().ConnectEditClicked(std::cref(edit));
+        dialog.Execute(page);
+    } catch (const std::exception&) {
+        // The language folder is read from the file system, whose errors are not ours.
+        ReportError(wxGetTranslation("Can't show Options Dialog."), Core::GetCurrentExceptionDetails());
+    }
+}
 
 void ShowHelpCommand::operator()() const {
     // The rows show the hot keys in force, or the configured ones where none is registered.

@@ -81,7 +81,8 @@ private:
         if (pa_context_get_state(context) == PA_CONTEXT_READY) static_cast<PulsePlayer*>(self)->Upload();
     }
 
-    // Runs on the client library's thread; a reconnect uploads again.
+    // Runs on the client library's thread; a reconnect uploads again. The
+    // samples are written once the upload stream is ready.
     void Upload() {
         uploaded_ = false;
         const auto wave = TestSoundWave();
@@ -91,16 +92,31 @@ private:
         pa_stream* stream = pa_stream_new(context_, SampleName, &spec, nullptr);
         if (!stream) return;
         pa_stream_set_state_callback(stream, &PulsePlayer::OnUploadState, this);
-        if (pa_stream_connect_upload(stream, wave->size) < 0 ||
-            pa_stream_write(stream, wave->samples, wave->size, nullptr, 0, PA_SEEK_RELATIVE) < 0 ||
-            pa_stream_finish_upload(stream) < 0) {
+        if (pa_stream_connect_upload(stream, wave->size) < 0) {
             pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_unref(stream);
         }
-        pa_stream_unref(stream);
+        // Otherwise the stream's own callback lets go of it when the upload ends.
     }
 
     static void OnUploadState(pa_stream* stream, void* self) {
-        if (pa_stream_get_state(stream) == PA_STREAM_TERMINATED) static_cast<PulsePlayer*>(self)->uploaded_ = true;
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY:
+            if (const auto wave = TestSoundWave()) {
+                pa_stream_write(stream, wave->samples, wave->size, nullptr, 0, PA_SEEK_RELATIVE);
+                pa_stream_finish_upload(stream);
+            }
+            break;
+        case PA_STREAM_TERMINATED:
+            static_cast<PulsePlayer*>(self)->uploaded_ = true;
+            [[fallthrough]];
+        case PA_STREAM_FAILED:
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_unref(stream);
+            break;
+        default:
+            break;
+        }
     }
 
     pa_threaded_mainloop* loop_ = nullptr;

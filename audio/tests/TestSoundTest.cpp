@@ -12,7 +12,7 @@ namespace {
 // anything but silence came out.
 TEST(TestSoundTest, PlaysThroughTheSoundServer) {
     const std::string file = std::string(std::getenv("SONARI_SESSION_DIR")) + "/recorded.raw";
-    const std::string record = "timeout 1.5 parec --raw --format=s16le --channels=1 --rate=44100 "
+    const std::string record = "timeout 3 parec --raw --latency-msec=20 --format=s16le --channels=1 --rate=44100 "
                                "--device=sonari_null.monitor > " + file + " & ";
     ASSERT_EQ(0, std::system((record + "sleep 0.3").c_str()));
     // The first call connects and uploads; the sound plays once the upload is through.
@@ -20,7 +20,7 @@ TEST(TestSoundTest, PlaysThroughTheSoundServer) {
         PlayTestSound();
         std::system("sleep 0.1");
     }
-    std::system("sleep 1.3");
+    std::system("sleep 2.5");
 
     FILE* in = std::fopen(file.c_str(), "rb");
     ASSERT_NE(nullptr, in);
