@@ -11,6 +11,8 @@
 #include "ui/dialogs/HelpPages.h"
 #include "ui/dialogs/NonregisteredHotKeysDialog.h"
 
+#include "ui/tools/ScreenshotSupport.h"
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/html/htmlwin.h>
@@ -21,47 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-
-namespace {
-
-class CatalogueFile : public wxTranslationsLoader {
-public:
-    explicit CatalogueFile(wxString path) : path_(std::move(path)) {}
-    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
-        return wxMsgCatalog::CreateFromFile(path_, domain);
-    }
-    wxArrayString GetAvailableTranslations(const wxString&) const override { return wxArrayString(1, "de"); }
-
-private:
-    wxString path_;
-};
-
-// Runs the toolkit's events for a while: windows map, lay out and paint.
-void Settle(int milliseconds) {
-    wxEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 10) {
-        wxTheApp->ProcessPendingEvents();
-        while (loop.Pending()) loop.Dispatch();
-        wxMilliSleep(10);
-    }
-}
-
-bool Capture(wxTopLevelWindow& window, const wxString& file) {
-    window.Show();
-    window.Raise();
-    Settle(800);
-    const wxRect rect = window.GetScreenRect();
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage '%s'", rect.width,
-                                              rect.height, rect.x, rect.y, file);
-    const bool saved = std::system(command.utf8_str()) == 0;
-    std::printf("%s %s\n", saved ? "saved" : "FAILED", static_cast<const char*>(file.utf8_str()));
-    window.Hide();
-    Settle(100);
-    return saved;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -15,6 +15,8 @@
 #include "ui/options/MousePage.h"
 #include "ui/options/OptionsDialog.h"
 
+#include "ui/tools/ScreenshotSupport.h"
+
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/evtloop.h>
@@ -30,40 +32,6 @@
 #include <cstdlib>
 
 namespace {
-
-class CatalogueFile : public wxTranslationsLoader {
-public:
-    explicit CatalogueFile(wxString path) : path_(std::move(path)) {}
-    wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
-        return wxMsgCatalog::CreateFromFile(path_, domain);
-    }
-    wxArrayString GetAvailableTranslations(const wxString&) const override { return wxArrayString(1, "de"); }
-
-private:
-    wxString path_;
-};
-
-void Settle(int milliseconds) {
-    wxEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int waited = 0; waited < milliseconds; waited += 10) {
-        wxTheApp->ProcessPendingEvents();
-        while (loop.Pending()) loop.Dispatch();
-        wxMilliSleep(10);
-    }
-}
-
-bool Capture(wxTopLevelWindow& window, const wxString& file) {
-    window.Show();
-    window.Raise();
-    Settle(800);
-    const wxRect rect = window.GetScreenRect();
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage '%s'", rect.width,
-                                              rect.height, rect.x, rect.y, file);
-    const bool saved = std::system(command.utf8_str()) == 0;
-    std::printf("%s %s\n", saved ? "saved" : "FAILED", static_cast<const char*>(file.utf8_str()));
-    return saved;
-}
 
 // What the show-options command puts into the pages for the default settings,
 // with one hot key another program holds and one edited but not applied.

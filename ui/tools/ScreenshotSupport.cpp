@@ -1,0 +1,37 @@
+#include "ui/tools/ScreenshotSupport.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+wxMsgCatalog* CatalogueFile::LoadCatalog(const wxString& domain, const wxString&) {
+    return wxMsgCatalog::CreateFromFile(path_, domain);
+}
+
+void Settle(int milliseconds) {
+    wxEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    for (int waited = 0; waited < milliseconds; waited += 10) {
+        wxTheApp->ProcessPendingEvents();
+        while (loop.Pending()) loop.Dispatch();
+        wxMilliSleep(10);
+    }
+}
+
+bool Capture(wxTopLevelWindow& window, const wxString& file) {
+    window.Show();
+    window.Raise();
+    Settle(800);
+    const wxRect rect = window.GetScreenRect();
+    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage '%s'", rect.width,
+                                              rect.height, rect.x, rect.y, file);
+    const bool saved = std::system(command.utf8_str()) == 0;
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", static_cast<const char*>(file.utf8_str()));
+    window.Hide();
+    Settle(100);
+    return saved;
+}
