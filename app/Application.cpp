@@ -18,13 +18,7 @@
 
 #include <functional>
 
-namespace {
-
-void DestroyDisplay(OnscreenDisplay* display) { delete display; }
-
-}  // namespace
-
-Application::Application() : onscreenDisplay(nullptr, DestroyDisplay) {
+Application::Application() {
     SetLanguage(0);  // the system's language until the settings say otherwise
     // From here on every failure is reported as one error whose cause tells what went wrong.
     Core::WrapFailures<CreateError>([this] { Construct(); });

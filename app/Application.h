@@ -49,7 +49,7 @@ public:
     std::shared_ptr<SystemTrayIcon> trayIcon;
     std::shared_ptr<HotKeyList> hotKeys;
     std::shared_ptr<Commands> commands;
-    std::unique_ptr<OnscreenDisplay, void (*)(OnscreenDisplay*)> onscreenDisplay;
+    std::unique_ptr<OnscreenDisplay> onscreenDisplay;
     MouseHook* mouseHook = nullptr;
 
 private:
