@@ -113,11 +113,12 @@ ErrorString GetDetails(const Error& error) noexcept;
 // Inside any handler: the details text of the exception being handled; null if nothing could be captured.
 ErrorString GetCurrentExceptionDetails() noexcept;
 
-// Runs `work`; whatever it throws leaves as `WrappingError` with the failure as its cause.
+// Runs `work` and returns its result; whatever it throws leaves as
+// `WrappingError` with the failure as its cause.
 template <class WrappingError, class Work>
-void WrapFailures(Work&& work) {
+decltype(auto) WrapFailures(Work&& work) {
     try {
-        work();
+        return work();
     } catch (...) {
         WrappingError error;
         SetCauseFromCurrentException(error);

@@ -22,22 +22,10 @@ std::uintptr_t NextToken() {
     return ++last;
 }
 
-// Runs a backend operation; its failure becomes the operation's own error with the failure as cause.
-template <class OperationError, class Operation>
-auto Guarded(Operation operation) {
-    try {
-        return operation();
-    } catch (...) {
-        OperationError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    }
-}
-
 }  // namespace
 
 EPVolumeControl::EPVolumeControl() : token_(NextToken()) {
-    sink_ = Guarded<VolumeControl::CreateError>([] { return std::make_unique<SinkConnection>(); });
+    sink_ = Core::WrapFailures<VolumeControl::CreateError>([] { return std::make_unique<SinkConnection>(); });
     // In this order; their own errors leave the constructor as they are.
     const unsigned level = GetLevel();
     const bool muted = IsMuted();
@@ -55,7 +43,7 @@ EPVolumeControl::EPVolumeControl() : token_(NextToken()) {
         Core::SetCauseFromCurrentException(error);
         throw error;
     }
-    Guarded<VolumeControl::CreateError>([&] {
+    Core::WrapFailures<VolumeControl::CreateError>([&] {
         levelConnection_ = monitor->Connect(EndpointLevelMessage, [this](const MSG& message) {
             if (message.wParam == token_) NotifyLevelChanged(static_cast<unsigned>(message.lParam));
         });
@@ -83,7 +71,7 @@ void EPVolumeControl::OnSinkChanged(float scalar, bool muted, bool reconnected) 
 }
 
 void EPVolumeControl::SetLevel(unsigned level) {
-    Guarded<VolumeControl::SetLevelError>([&] {
+    Core::WrapFailures<VolumeControl::SetLevelError>([&] {
         // The server would take volumes above the normal one; the endpoint refuses them.
         if (level > 100) throw Core::SystemError(PA_ERR_INVALID, PulseAudioCategory());
         sink_->SetVolume(SinkVolumeFromLevel(level));
@@ -91,13 +79,13 @@ void EPVolumeControl::SetLevel(unsigned level) {
 }
 
 unsigned EPVolumeControl::GetLevel() {
-    return Guarded<VolumeControl::GetLevelError>([&] { return LevelFromSinkVolume(sink_->Read().volume); });
+    return Core::WrapFailures<VolumeControl::GetLevelError>([&] { return LevelFromSinkVolume(sink_->Read().volume); });
 }
 
 bool EPVolumeControl::IsMuted() {
-    return Guarded<VolumeControl::IsMutedError>([&] { return sink_->Read().muted; });
+    return Core::WrapFailures<VolumeControl::IsMutedError>([&] { return sink_->Read().muted; });
 }
 
 void EPVolumeControl::Mute(bool mute) {
-    Guarded<VolumeControl::MuteError>([&] { sink_->SetMute(mute); });
+    Core::WrapFailures<VolumeControl::MuteError>([&] { sink_->SetMute(mute); });
 }

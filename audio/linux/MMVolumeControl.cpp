@@ -18,17 +18,6 @@ void Check(int result) {
     if (result < 0) throw Core::SystemError(result, AlsaCategory());
 }
 
-template <class OperationError, class Operation>
-auto Guarded(Operation operation) {
-    try {
-        return operation();
-    } catch (...) {
-        OperationError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    }
-}
-
 bool IsUsableVolume(snd_mixer_elem_t* element) {
     long minimum = 0;
     long maximum = 0;
@@ -222,14 +211,14 @@ void MMVolumeControl::AnnounceOwnChange(LPARAM control) {
 }
 
 void MMVolumeControl::SetLevel(unsigned level) {
-    Guarded<VolumeControl::SetLevelError>([&] {
+    Core::WrapFailures<VolumeControl::SetLevelError>([&] {
         Check(snd_mixer_selem_set_playback_volume_all(Element(), RawFromLevel(level, minimum_, scale_)));
         AnnounceOwnChange(VolumeControlId);
     });
 }
 
 unsigned MMVolumeControl::GetLevel() {
-    return Guarded<VolumeControl::GetLevelError>([&] {
+    return Core::WrapFailures<VolumeControl::GetLevelError>([&] {
         long highest = minimum_;
         ForEachPlaybackChannel(Element(), [&](snd_mixer_selem_channel_id_t channel) {
             long value = 0;
@@ -241,11 +230,11 @@ unsigned MMVolumeControl::GetLevel() {
 }
 
 bool MMVolumeControl::IsMuted() {
-    return Guarded<VolumeControl::IsMutedError>([&] { return !SwitchIsOn(); });
+    return Core::WrapFailures<VolumeControl::IsMutedError>([&] { return !SwitchIsOn(); });
 }
 
 void MMVolumeControl::Mute(bool mute) {
-    Guarded<VolumeControl::MuteError>([&] {
+    Core::WrapFailures<VolumeControl::MuteError>([&] {
         Check(snd_mixer_selem_set_playback_switch_all(Element(), mute ? 0 : 1));
         if (!echoesOwnChanges_) {
             // Announced here, so the next event of the element is not taken for a mute change.

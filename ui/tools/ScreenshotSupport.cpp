@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/intl.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -10,6 +11,14 @@
 
 wxMsgCatalog* CatalogueFile::LoadCatalog(const wxString& domain, const wxString&) {
     return wxMsgCatalog::CreateFromFile(path_, domain);
+}
+
+void UseCatalogue(const wxString& path) {
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);
+    translations->SetLoader(new CatalogueFile(path));
+    translations->SetLanguage("de");
+    translations->AddCatalog("sonari", wxLANGUAGE_ENGLISH_US);
 }
 
 void Settle(int milliseconds) {

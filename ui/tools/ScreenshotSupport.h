@@ -19,6 +19,9 @@ private:
     wxString path_;
 };
 
+// Makes the catalogue file the interface's translation, as if it were German.
+void UseCatalogue(const wxString& path);
+
 // Runs the toolkit's events for a while: windows map, lay out and paint.
 void Settle(int milliseconds);
 

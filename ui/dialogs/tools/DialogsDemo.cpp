@@ -34,13 +34,7 @@ int main(int argc, char** argv) {
     // The toolkit would take our arguments for its own options.
     int toolkitArgc = 1;
     if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->CallOnInit()) return 2;
-    if (argc > 2) {
-        auto* translations = new wxTranslations;
-        wxTranslations::Set(translations);
-        translations->SetLoader(new CatalogueFile(wxString::FromUTF8(argv[2])));
-        translations->SetLanguage("de");
-        translations->AddCatalog("sonari", wxLANGUAGE_ENGLISH_US);
-    }
+    if (argc > 2) UseCatalogue(wxString::FromUTF8(argv[2]));
 
     bool ok = true;
     try {
