@@ -1,9 +1,42 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
-class IVolumeControl;
+class VolumeControl;
+
+// What every volume backend offers: the master level in percent (0..100) and
+// the mute state of the default output, and reports of changes to either.
+// A backend reports a change only through NotifyLevelChanged and
+// NotifySoundMuted; the facade fills in where those reports go.
+class VolumeBackend {
+public:
+    VolumeBackend() = default;
+    VolumeBackend(const VolumeBackend&) = delete;
+    VolumeBackend& operator=(const VolumeBackend&) = delete;
+    virtual ~VolumeBackend() = default;
+
+    virtual void SetLevel(unsigned level) = 0;
+    virtual unsigned GetLevel() = 0;
+    virtual bool IsMuted() = 0;
+    virtual void Mute(bool mute) = 0;
+
+protected:
+    // A report that comes before the facade has attached its handlers is dropped.
+    void NotifyLevelChanged(unsigned level) {
+        if (levelChangedHandler) levelChangedHandler(level);
+    }
+    void NotifySoundMuted(bool muted) {
+        if (soundMutedHandler) soundMutedHandler(muted);
+    }
+
+    std::function<void(unsigned)> levelChangedHandler;
+    std::function<void(bool)> soundMutedHandler;
+
+private:
+    friend class VolumeControl;
+};
 
 // Chooses and builds this platform's volume backend; defined once per
 // platform. Raises VolumeControl::CreateError or VolumeControl::FatalError.
-std::unique_ptr<IVolumeControl> CreateVolumeBackend();
+std::unique_ptr<VolumeBackend> CreateVolumeBackend();

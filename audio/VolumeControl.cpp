@@ -1,6 +1,5 @@
 #include "audio/VolumeControl.h"
 
-#include "audio/IVolumeControl.h"
 #include "audio/VolumeBackend.h"
 #include "core/Connect.h"
 
@@ -8,7 +7,7 @@ VolumeControl::VolumeControl() : backend_(CreateVolumeBackend()) {
     Attach();
 }
 
-VolumeControl::VolumeControl(std::unique_ptr<IVolumeControl> backend) : backend_(std::move(backend)) {
+VolumeControl::VolumeControl(std::unique_ptr<VolumeBackend> backend) : backend_(std::move(backend)) {
     Attach();
 }
 

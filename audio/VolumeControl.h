@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class IVolumeControl;
+class VolumeBackend;
 
 // The one object through which the program reads and sets the master volume
 // and hears of its changes, whoever made them. It hides which backend is in
@@ -34,7 +34,7 @@ public:
     // is not retried with the other backend.
     VolumeControl();
     // Uses the given backend, for tests and tools that pick one themselves.
-    explicit VolumeControl(std::unique_ptr<IVolumeControl> backend);
+    explicit VolumeControl(std::unique_ptr<VolumeBackend> backend);
     ~VolumeControl();
 
     VolumeControl(const VolumeControl&) = delete;
@@ -56,5 +56,5 @@ private:
     LevelChangedSignal levelChanged_;
     SoundMutedSignal soundMuted_;
     // Declared last so that it goes first: its reports stop before the signals go.
-    std::unique_ptr<IVolumeControl> backend_;
+    std::unique_ptr<VolumeBackend> backend_;
 };

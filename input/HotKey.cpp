@@ -1,6 +1,5 @@
 #include "input/HotKey.h"
 
-#include "app/WindowsMessageMonitor.h"
 #include "input/SystemHotKeys.h"
 
 namespace {
@@ -15,39 +14,31 @@ HotKey::HotKey(const KeySequence& sequence)
     try {
         SystemHotKeys::Register(nextRegistrationId, keySequence_);
     } catch (const SystemHotKeys::UnavailableError&) {
-        FatalError error;
-        Core::SetCauseFromCurrentException(error);
-        error << KeySequenceInfo(keySequence_);
-        throw error;
+        ThrowWithSequence<FatalError>();
     } catch (...) {
-        RegisterError error;
-        Core::SetCauseFromCurrentException(error);
-        error << KeySequenceInfo(keySequence_);
-        throw error;
+        ThrowWithSequence<RegisterError>();
     }
     registrationId_ = nextRegistrationId++;
 
     try {
-        monitorConnection_ = WindowsMessageMonitor::Instance().Connect(
-            WM_HOTKEY, [this](const MSG& message) { OnHotKeyMessage(message); });
-    } catch (const WindowsMessageMonitor::CreateError&) {
-        SystemHotKeys::Unregister(registrationId_);
-        FatalError error;
-        Core::SetCauseFromCurrentException(error);
-        error << KeySequenceInfo(keySequence_);
-        throw error;
+        pressConnection_ = SystemHotKeys::ConnectPressed([this](const KeySequence& pressed) { OnPressed(pressed); });
     } catch (...) {
         SystemHotKeys::Unregister(registrationId_);
-        CreateError error;
-        Core::SetCauseFromCurrentException(error);
-        error << KeySequenceInfo(keySequence_);
-        throw error;
+        ThrowWithSequence<CreateError>();
     }
 }
 
 HotKey::~HotKey() {
-    monitorConnection_.disconnect();
+    pressConnection_.disconnect();
     SystemHotKeys::Unregister(registrationId_);
+}
+
+template <class HotKeyError>
+void HotKey::ThrowWithSequence() const {
+    HotKeyError error;
+    Core::SetCauseFromCurrentException(error);
+    error << KeySequenceInfo(keySequence_);
+    throw error;
 }
 
 boost::signals2::connection HotKey::ConnectPressed(const PressedHandler& handler) {
@@ -61,10 +52,8 @@ boost::signals2::connection HotKey::ConnectPressed(const PressedHandler& handler
     }
 }
 
-void HotKey::OnHotKeyMessage(const MSG& message) const {
-    // Every hot key with this sequence fires, whatever id the message names.
-    const KeySequence pressed(Modifiers::FromRegistrationFlags(LOWORD(message.lParam)),
-                              VirtualKey(HIWORD(message.lParam)));
+void HotKey::OnPressed(const KeySequence& pressed) const {
+    // Every hot key with this sequence fires, whichever registration the system reported.
     if (pressed != keySequence_) return;
     const std::shared_ptr<PressedSignal> signal = pressed_;
     (*signal)();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Error.h"
-#include "core/WindowsTypes.h"
 #include "input/KeySequence.h"
 
 #include <boost/signals2/connection.hpp>
@@ -24,7 +23,8 @@ public:
     using PressedHandler = std::function<void()>;
 
     // Throws RegisterError when the system refuses the key sequence,
-    // CreateError or FatalError when the message monitor fails.
+    // FatalError when the system has no hot keys at all, CreateError when the
+    // press reports cannot be connected.
     explicit HotKey(const KeySequence& sequence);
     ~HotKey();
 
@@ -40,11 +40,14 @@ public:
 private:
     using PressedSignal = boost::signals2::signal<void()>;
 
-    void OnHotKeyMessage(const MSG& message) const;
+    void OnPressed(const KeySequence& pressed) const;
+    // Inside a catch handler: throws HotKeyError with the failure as cause and this key sequence.
+    template <class HotKeyError>
+    [[noreturn]] void ThrowWithSequence() const;
 
     int registrationId_ = -1;
     KeySequence keySequence_;
     // Shared with the handler running it, so a handler may destroy this hot key.
     std::shared_ptr<PressedSignal> pressed_;
-    boost::signals2::scoped_connection monitorConnection_;
+    boost::signals2::scoped_connection pressConnection_;
 };

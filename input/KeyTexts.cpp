@@ -1,4 +1,3 @@
-#include "core/WindowsTypes.h"
 #include "input/KeySequence.h"
 
 #include <wx/intl.h>
@@ -103,22 +102,4 @@ wxString KeySequence::ToString() const {
         error << ModifiersInfo(modifiers) << VirtualKeyInfo(key);
         throw error;
     }
-}
-
-unsigned int Modifiers::ToRegistrationFlags() const noexcept {
-    unsigned int flags = 0;
-    if (value_ & Ctrl) flags |= MOD_CONTROL;
-    if (value_ & Win) flags |= MOD_WIN;
-    if (value_ & Alt) flags |= MOD_ALT;
-    if (value_ & Shift) flags |= MOD_SHIFT;
-    return flags;
-}
-
-Modifiers Modifiers::FromRegistrationFlags(unsigned int flags) noexcept {
-    std::uint16_t value = 0;
-    if (flags & MOD_CONTROL) value |= Ctrl;
-    if (flags & MOD_WIN) value |= Win;
-    if (flags & MOD_ALT) value |= Alt;
-    if (flags & MOD_SHIFT) value |= Shift;
-    return Modifiers(value);
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // The set of held modifier keys, stored as a 16-bit value. Bits without a
-// meaning are kept but ignored by the text and by the registration flags.
+// meaning are kept but ignored by the text and by the system's registration.
 class Modifiers {
 public:
     SONARI_ERROR(Modifiers, ConvertError, Core::RuntimeError);
@@ -27,10 +27,6 @@ public:
 
     // "Ctrl + Win + Alt + Shift" for the set bits, in that order; "" for none.
     wxString ToString() const;
-
-    // Hot-key registration flags (MOD_CONTROL, MOD_WIN, MOD_ALT, MOD_SHIFT) and back.
-    unsigned int ToRegistrationFlags() const noexcept;
-    static Modifiers FromRegistrationFlags(unsigned int flags) noexcept;
 
 private:
     std::uint16_t value_ = 0;

@@ -8,7 +8,7 @@
 
 enum class MouseEventKind { LeftButtonDown, RightButtonDown, MiddleButtonDown, Wheel, Other };
 
-// Codes of the posted message and of the signals, in this order.
+// Codes of the recognised clicks and wheel turns, in the order of the signals.
 enum MouseEventCode { MouseLeftButton = 0, MouseMiddleButton, MouseRightButton, MouseWheelUp, MouseWheelDown };
 
 struct MouseSettings {

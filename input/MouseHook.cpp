@@ -1,39 +1,22 @@
 #include "input/MouseHook.h"
 
-#include "app/WindowsMessageMonitor.h"
 #include "core/Connect.h"
+#include "core/GuiThread.h"
 #include "input/MouseEventSource.h"
 
 MouseHook& MouseHook::Instance() {
     // A failed construction leaves no instance, so the next call tries again.
-    // Finished after the X connection and the monitor it uses, so it is also
-    // destroyed before them at exit.
+    // Finished after the platform's connection it uses, so it is also
+    // destroyed before that at exit.
     static const std::unique_ptr<MouseHook> hook(new MouseHook());
     return *hook;
 }
 
 MouseHook::MouseHook() {
-    try {
-        source_ = std::make_unique<MouseEventSource>(*this, GetSettings());
-    } catch (...) {
-        CreateError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    }
-    try {
-        monitorConnection_ =
-            WindowsMessageMonitor::Instance().Connect(WM_MOUSEHOOK, [this](const MSG& message) { OnMouseMessage(message); });
-    } catch (...) {
-        CreateError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    }
+    source_ = Core::WrapFailures<CreateError>([this] { return std::make_unique<MouseEventSource>(*this, GetSettings()); });
 }
 
-MouseHook::~MouseHook() {
-    monitorConnection_.disconnect();
-    source_.reset();
-}
+MouseHook::~MouseHook() = default;
 
 MouseSettings MouseHook::GetSettings() const noexcept {
     return {IsMouseEnabled.Get(), UseMouseButtons.Get(), Modifiers.Get()};
@@ -45,15 +28,14 @@ void MouseHook::OnSettingsChanged() noexcept {
 
 MouseDecision MouseHook::Process(MouseEventKind kind, int wheelDelta, const MouseInputState& state) const noexcept {
     const MouseDecision decision = FilterMouseEvent(GetSettings(), kind, wheelDelta, state);
+    // The hook lives until the process ends, so the posted work may keep a plain pointer.
     if (decision.IsMeantForProgram())
-        PostGuiThreadMessage(WM_MOUSEHOOK, static_cast<WPARAM>(decision.eventCode),
-                             static_cast<LPARAM>(state.held.ToRegistrationFlags()));
+        GuiThread::Post([this, code = decision.eventCode, held = state.held] { Report(code, held); });
     return decision;
 }
 
-void MouseHook::OnMouseMessage(const MSG& message) {
-    const ::Modifiers held = ::Modifiers::FromRegistrationFlags(static_cast<unsigned int>(message.lParam));
-    switch (message.wParam) {
+void MouseHook::Report(int eventCode, const ::Modifiers& held) const {
+    switch (eventCode) {
         case MouseLeftButton: leftButtonClicked_(held); break;
         case MouseMiddleButton: middleButtonClicked_(held); break;
         case MouseRightButton: rightButtonClicked_(held); break;

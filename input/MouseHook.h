@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Error.h"
-#include "core/WindowsTypes.h"
 #include "input/MouseFilter.h"
 
 #include <boost/signals2/connection.hpp>
@@ -47,7 +46,7 @@ public:
         T value_;
     };
 
-    // Throws CreateError when the events or the message monitor cannot be had.
+    // Throws CreateError when the events cannot be had.
     static MouseHook& Instance();
 
     MouseHook(const MouseHook&) = delete;
@@ -60,8 +59,10 @@ public:
     boost::signals2::connection ConnectWheelScrolledUp(const ClickHandler& handler);
     boost::signals2::connection ConnectWheelScrolledDown(const ClickHandler& handler);
 
-    // The platform side calls this for every press and wheel turn; a recognised
-    // event is posted to the GUI thread as WM_USER + 1 and the decision returned.
+    // The platform side calls this for every press and wheel turn and acts on
+    // the decision returned; a recognised click or wheel turn is reported
+    // through the signals from the GUI thread's queue, after the platform's
+    // event handling has returned.
     MouseDecision Process(MouseEventKind kind, int wheelDelta, const MouseInputState& state) const noexcept;
 
     MouseSettings GetSettings() const noexcept;
@@ -71,7 +72,7 @@ private:
 
     MouseHook();
     void OnSettingsChanged() noexcept;
-    void OnMouseMessage(const MSG& message);
+    void Report(int eventCode, const ::Modifiers& held) const;
 
     Signal leftButtonClicked_;
     Signal middleButtonClicked_;
@@ -88,11 +89,4 @@ private:
 
 public:
     Setting<::Modifiers> Modifiers{*this, ::Modifiers(::Modifiers::Ctrl | ::Modifiers::Alt)};
-
-private:
-    boost::signals2::scoped_connection monitorConnection_;
 };
-
-// The message the mouse hook posts: first parameter the event code, second the
-// held modifiers as registration flags.
-inline constexpr UINT WM_MOUSEHOOK = WM_USER + 1;

@@ -3,15 +3,19 @@
 #include "core/Error.h"
 #include "input/KeySequence.h"
 
-// Platform seam of HotKey: system-wide registration of a key sequence. A
-// press of a registered combination reaches the GUI thread as WM_HOTKEY with
-// the registration id as first parameter and, as second, the registration
-// flags in the low word and the key code in the high word. Runs on the GUI
+#include <boost/signals2/connection.hpp>
+
+#include <functional>
+
+// Platform seam of HotKey: system-wide registration of a key sequence, and
+// the report that a registered combination was pressed. Runs on the GUI
 // thread only.
 class SystemHotKeys {
 public:
     // No system-wide hot keys can be had at all (no display, for example).
     SONARI_ERROR(SystemHotKeys, UnavailableError, Core::RuntimeError);
+
+    using PressedHandler = std::function<void(const KeySequence&)>;
 
     // Throws the system's own error (a Core::Error) when it refuses the
     // combination: held by another program, already registered by this one, or
@@ -19,4 +23,11 @@ public:
     // cause, when the facility itself is missing.
     static void Register(int id, const KeySequence& sequence);
     static void Unregister(int id) noexcept;
+
+    // The platform calls this from the GUI thread's event loop whenever a
+    // registered combination is pressed; handlers may open modal loops. A
+    // handler's failure is logged and the others still run.
+    static void ReportPressed(const KeySequence& sequence) noexcept;
+    // Handlers run in connection order for every press, whatever its sequence.
+    static boost::signals2::connection ConnectPressed(const PressedHandler& handler);
 };

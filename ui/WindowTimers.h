@@ -5,8 +5,8 @@
 
 class wxWindow;
 
-// Periodic timers belonging to a window, told apart by number. Each platform
-// drives them its own way; ticks arrive on the GUI thread.
+// Periodic timers belonging to a window, told apart by number. The toolkit's
+// timers drive them on every platform; ticks arrive on the GUI thread.
 class WindowTimers {
 public:
     using TickHandler = std::function<void(unsigned id)>;

@@ -1,5 +1,5 @@
 #include "app/VolumeCommands.h"
-#include "audio/IVolumeControl.h"
+#include "audio/VolumeBackend.h"
 #include "audio/VolumeControl.h"
 #include "ui/ReportError.h"
 
@@ -21,7 +21,7 @@ void ReportError(const wxString& message, const Core::ErrorString& details) noex
 namespace {
 
 // A backend that keeps its state in memory and can be told to fail.
-class FakeBackend : public IVolumeControl {
+class FakeBackend : public VolumeBackend {
 public:
     unsigned level = 50;
     bool muted = false;

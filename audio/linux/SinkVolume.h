@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/EndpointLevel.h"
+#include "audio/ScalarLevel.h"
 
 #include <cmath>
 #include <cstdint>

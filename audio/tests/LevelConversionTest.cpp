@@ -1,4 +1,4 @@
-#include "audio/EndpointLevel.h"
+#include "audio/ScalarLevel.h"
 #include "audio/MixerLevel.h"
 
 #include <gtest/gtest.h>

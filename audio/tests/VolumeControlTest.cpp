@@ -1,5 +1,5 @@
 #include "audio/VolumeControl.h"
-#include "audio/testing/FakeVolumeControl.h"
+#include "audio/testing/FakeVolumeBackend.h"
 #include "core/ErrorInfo.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@ namespace {
 class VolumeControlTest : public testing::Test {
 protected:
     VolumeControlTest() {
-        auto backend = std::make_unique<FakeVolumeControl>(30, false);
+        auto backend = std::make_unique<FakeVolumeBackend>(30, false);
         fake = backend.get();
         volume = std::make_unique<VolumeControl>(std::move(backend));
     }
 
-    FakeVolumeControl* fake;
+    FakeVolumeBackend* fake;
     std::unique_ptr<VolumeControl> volume;
     std::vector<std::string> heard;
 };
@@ -73,7 +73,7 @@ TEST_F(VolumeControlTest, ADisconnectedListenerHearsNothingMore) {
 
 // The backend goes first, so a backend that reports while it is torn down
 // still finds the signals in place.
-class ReportingOnDestruction : public FakeVolumeControl {
+class ReportingOnDestruction : public FakeVolumeBackend {
 public:
     ~ReportingOnDestruction() override { NotifyLevelChanged(99); }
 };
@@ -129,7 +129,7 @@ void ExpectConnectErrorNaming(const char* signalName, Connect connect) {
 }
 
 TEST(VolumeControlConnectTest, AFailedConnectionNamesItsSignal) {
-    VolumeControl volume(std::make_unique<FakeVolumeControl>());
+    VolumeControl volume(std::make_unique<FakeVolumeBackend>());
     ExpectConnectErrorNaming<VolumeControl::LevelChangedSignal::slot_type>(
         "LevelChanged", [&](const auto& slot) { volume.ConnectLevelChanged(slot); });
     ExpectConnectErrorNaming<VolumeControl::SoundMutedSignal::slot_type>(

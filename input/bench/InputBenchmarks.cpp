@@ -1,7 +1,7 @@
-// Cost per event of the two things every mouse event and every GUI-thread
-// message pays: the mouse filter, and the monitor's dispatch of a message
-// number nobody registered for. Neither may allocate.
-#include "app/WindowsMessageMonitor.h"
+// Cost per event of the two things the mouse and the hot keys pay: the mouse
+// filter, which may not allocate, and the hand-over to the GUI thread.
+#include "core/GuiThread.h"
+#include "core/PostedWork.h"
 #include "core/tests/AllocationCounter.h"
 #include "input/MouseFilter.h"
 
@@ -43,23 +43,23 @@ void BM_MouseFilter(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseFilter);
 
-void BM_DispatchUnregisteredMessage(benchmark::State& state) {
-    auto& monitor = WindowsMessageMonitor::Instance();
-    // The numbers the program registers, so the lookup searches a real map.
-    std::vector<boost::signals2::scoped_connection> connections;
-    for (UINT number : {WM_TIMER, WM_HOTKEY, MM_MIXM_CONTROL_CHANGE, WM_USER + 1})
-        connections.emplace_back(monitor.Connect(number, [](const MSG&) {}));
-
-    MSG message{};
-    message.message = 0x0200;  // a pointer motion: frequent, and nobody listens
-    const int allocations = CountAllocations([&] { monitor.Dispatch(message); });
+void BM_PostAndRunWork(benchmark::State& state) {
+    // What every hot key, mouse report and sound-server report pays to reach
+    // the GUI thread: one post and its run, without the event loop's wake-up.
+    int ran = 0;
+    PostedWork& queue = PostedWork::Queue();
+    const int allocations = CountAllocations([&] {
+        GuiThread::Post([&ran] { ++ran; });
+        queue.RunPending();
+    });
     for (auto _ : state) {
-        monitor.Dispatch(message);
-        benchmark::ClobberMemory();
+        GuiThread::Post([&ran] { ++ran; });
+        queue.RunPending();
     }
+    benchmark::DoNotOptimize(ran);
     state.counters["allocations"] = allocations;
 }
-BENCHMARK(BM_DispatchUnregisteredMessage);
+BENCHMARK(BM_PostAndRunWork);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "input/SystemHotKeys.h"
 
-#include "app/WindowsMessageMonitor.h"
+#include "core/GuiThread.h"
 #include "input/linux/KeySymbols.h"
 #include "input/linux/ServerConsumedKeys.h"
 #include "input/linux/X11Error.h"
@@ -99,11 +99,11 @@ private:
         }
     }
 
+    // Reported from the GUI thread's queue, not from inside the X connection's
+    // event source, so that a handler's modal loop still sees further X events.
     static void Post(const Registration* registration) noexcept {
         if (!registration) return;
-        const auto flags = static_cast<std::uint16_t>(registration->sequence.modifiers.ToRegistrationFlags());
-        PostGuiThreadMessage(WM_HOTKEY, static_cast<WPARAM>(registration->id),
-                             MAKELPARAM(flags, registration->sequence.key.Code()));
+        GuiThread::Post([sequence = registration->sequence] { SystemHotKeys::ReportPressed(sequence); });
     }
 
     XConnection& connection_;

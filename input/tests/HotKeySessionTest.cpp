@@ -1,7 +1,7 @@
 // Hot keys against a real X server, pressed with xdotool like a user would.
-#include "app/WindowsMessageMonitor.h"
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
+#include "input/SystemHotKeys.h"
 #include "input/linux/X11Error.h"
 #include "input/tests/SessionSupport.h"
 
@@ -171,17 +171,15 @@ TEST(HotKeySessionTest, ASequenceWithShiftForIdZeroDrivesTheSmoothStep) {
     EXPECT_EQ(0, count.pressed[IncVolume]);
 }
 
-TEST(HotKeySessionTest, AHotKeyMessageIsRecognisedByItsFlagsAndKeyNotItsId) {
+TEST(HotKeySessionTest, AReportedPressIsRecognisedByItsWholeSequence) {
     HotKey hotKey(CtrlAltD);
     int presses = 0;
     boost::signals2::scoped_connection counting = hotKey.ConnectPressed([&] { ++presses; });
-    const UINT flags = MOD_CONTROL | MOD_ALT;
-    PostGuiThreadMessage(WM_HOTKEY, 999, MAKELPARAM(flags, 0x44));           // an id nobody has
-    PostGuiThreadMessage(WM_HOTKEY, hotKey.GetRegistrationId(), MAKELPARAM(flags | MOD_SHIFT, 0x44));
-    PostGuiThreadMessage(WM_HOTKEY, hotKey.GetRegistrationId(), MAKELPARAM(flags, 0x45));
-    PostGuiThreadMessage(WM_HOTKEY, 0, MAKELPARAM(flags, 0x44));
-    EXPECT_TRUE(RunLoopUntil([&] { return presses >= 2; }));
-    RunPending();
+    const Modifiers ctrlAlt(Modifiers::Ctrl | Modifiers::Alt);
+    SystemHotKeys::ReportPressed(KeySequence(Modifiers(ctrlAlt.Value() | Modifiers::Shift), VirtualKey(0x44)));
+    SystemHotKeys::ReportPressed(KeySequence(ctrlAlt, VirtualKey(0x45)));
+    SystemHotKeys::ReportPressed(KeySequence(ctrlAlt, VirtualKey(0x44)));
+    SystemHotKeys::ReportPressed(CtrlAltD);
     EXPECT_EQ(2, presses);
 }
 

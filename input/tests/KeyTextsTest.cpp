@@ -1,4 +1,3 @@
-#include "core/WindowsTypes.h"
 #include "input/KeySequence.h"
 
 #include <gtest/gtest.h>
@@ -38,24 +37,6 @@ TEST(KeyTextsTest, ModifierTexts) {
     EXPECT_EQ("Ctrl + Win + Alt + Shift", Modifiers(15).ToString());
     EXPECT_EQ("Shift", Modifiers(8).ToString());
     EXPECT_EQ("", Modifiers(0x10).ToString());
-}
-
-TEST(KeyTextsTest, RegistrationFlagsMapBothWays) {
-    const struct {
-        std::uint16_t modifiers;
-        unsigned int flags;
-    } cases[] = {
-        {Modifiers::Ctrl, MOD_CONTROL}, {Modifiers::Win, MOD_WIN},     {Modifiers::Alt, MOD_ALT},
-        {Modifiers::Shift, MOD_SHIFT},  {0xF, 0xF},                     {5, MOD_CONTROL | MOD_ALT},
-        {0, 0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.flags, Modifiers(c.modifiers).ToRegistrationFlags()) << c.modifiers;
-        EXPECT_EQ(Modifiers(c.modifiers), Modifiers::FromRegistrationFlags(c.flags)) << c.flags;
-    }
-    // Bits without a meaning are dropped in both directions.
-    EXPECT_EQ(MOD_CONTROL, Modifiers(0xFFF1 & ~0xE).ToRegistrationFlags());
-    EXPECT_EQ(Modifiers(0), Modifiers::FromRegistrationFlags(0x4000));
 }
 
 TEST(KeyTextsTest, KeySequenceSurvivesItsStoredNumbers) {

@@ -1,37 +1,16 @@
 #include "ui/options/KeyEventKey.h"
 
-#include "input/linux/KeySymbols.h"
+#include "input/NativeKeys.h"
 
 #include <gdk/gdk.h>
 #include <wx/event.h>
 
-#include <X11/Xutil.h>
+#include <X11/X.h>
 #include <X11/keysym.h>
-
-#include <unordered_map>
 
 namespace {
 
-// The reverse of the hot keys' table, so a captured key registers as the same key.
-const std::unordered_map<KeySym, std::uint16_t>& VirtualKeysBySymbol() {
-    static const auto table = [] {
-        std::unordered_map<KeySym, std::uint16_t> symbols;
-        for (std::uint16_t code = 1; code <= 0xFE; ++code) {
-            const KeySym symbol = KeySymbolOf(VirtualKey(code));
-            if (symbol != NoSymbol) symbols.emplace(symbol, code);  // the first, generic code wins
-        }
-        return symbols;
-    }();
-    return table;
-}
-
-std::uint16_t CodeOf(KeySym symbol) {
-    KeySym lower = symbol, upper = symbol;
-    XConvertCase(symbol, &lower, &upper);
-    const auto& table = VirtualKeysBySymbol();
-    const auto found = table.find(lower);
-    return found != table.end() ? found->second : 0;
-}
+std::uint16_t CodeOf(KeySym symbol) { return VirtualKeyOfSymbol(symbol).Code(); }
 
 // The symbol at a level of the key's first group, as the keyboard map has it.
 KeySym SymbolAtLevel(guint keycode, int level) {

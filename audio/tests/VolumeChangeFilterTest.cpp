@@ -1,4 +1,4 @@
-#include "audio/AudioEndpointVolumeCallback.h"
+#include "audio/VolumeChangeFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,26 +7,26 @@
 
 namespace {
 
-class AudioEndpointVolumeCallbackTest : public testing::Test {
+class VolumeChangeFilterTest : public testing::Test {
 protected:
     std::vector<std::string> reports;
-    AudioEndpointVolumeCallback callback{
+    VolumeChangeFilter callback{
         40, false, [this](unsigned level) { reports.push_back("level " + std::to_string(level)); },
         [this](bool muted) { reports.push_back(muted ? "muted" : "unmuted"); }};
 
     void Notify(float scalar, bool muted) {
-        const EndpointVolumeRecord record{scalar, muted};
+        const VolumeReading record{scalar, muted};
         EXPECT_TRUE(callback.OnNotify(&record));
     }
 };
 
-TEST_F(AudioEndpointVolumeCallbackTest, TheStateReadAtConstructionIsNotReported) {
+TEST_F(VolumeChangeFilterTest, TheStateReadAtConstructionIsNotReported) {
     Notify(0.4f, false);
     Notify(0.404f, false);  // another scalar of the same percent
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(AudioEndpointVolumeCallbackTest, OnlyRealChangesAreReportedEachOnce) {
+TEST_F(VolumeChangeFilterTest, OnlyRealChangesAreReportedEachOnce) {
     Notify(0.125f, false);
     Notify(0.125f, false);
     Notify(0.125f, true);
@@ -36,14 +36,14 @@ TEST_F(AudioEndpointVolumeCallbackTest, OnlyRealChangesAreReportedEachOnce) {
 }
 
 // The level that came with a mute change is reported by the next notification carrying it.
-TEST_F(AudioEndpointVolumeCallbackTest, AMuteChangeHidesALevelChangeThatCameWithIt) {
+TEST_F(VolumeChangeFilterTest, AMuteChangeHidesALevelChangeThatCameWithIt) {
     Notify(0.375f, true);
     EXPECT_EQ(40u, callback.LastLevel());
     Notify(0.375f, true);
     EXPECT_EQ((std::vector<std::string>{"muted", "level 38"}), reports);
 }
 
-TEST_F(AudioEndpointVolumeCallbackTest, LevelsOfTheNotificationsAreRoundedHalfUp) {
+TEST_F(VolumeChangeFilterTest, LevelsOfTheNotificationsAreRoundedHalfUp) {
     const struct {
         float scalar;
         const char* report;
@@ -55,7 +55,7 @@ TEST_F(AudioEndpointVolumeCallbackTest, LevelsOfTheNotificationsAreRoundedHalfUp
     }
 }
 
-TEST_F(AudioEndpointVolumeCallbackTest, AMissingRecordIsRefusedAndChangesNothing) {
+TEST_F(VolumeChangeFilterTest, AMissingRecordIsRefusedAndChangesNothing) {
     EXPECT_FALSE(callback.OnNotify(nullptr));
     EXPECT_EQ(40u, callback.LastLevel());
     EXPECT_FALSE(callback.LastMuted());

@@ -1,8 +1,8 @@
-#include "app/WindowsMessageMonitor.h"
+#include "core/windows/WindowsMessageMonitor.h"
 
-#include "app/MessageFeed.h"
 #include "core/ErrorInfo.h"
 #include "core/Log.h"
+#include "core/windows/WindowsError.h"
 
 #include <boost/format.hpp>
 
@@ -13,6 +13,8 @@ std::unique_ptr<WindowsMessageMonitor>& TheInstance() {
     return instance;
 }
 
+DWORD guiThreadId = 0;
+
 }  // namespace
 
 WindowsMessageMonitor& WindowsMessageMonitor::Instance() {
@@ -22,21 +24,40 @@ WindowsMessageMonitor& WindowsMessageMonitor::Instance() {
     return *instance;
 }
 
-WindowsMessageMonitor::WindowsMessageMonitor() : feed_(std::make_unique<MessageFeed>()) {}
+DWORD WindowsMessageMonitor::GuiThreadId() noexcept { return guiThreadId; }
 
-WindowsMessageMonitor::~WindowsMessageMonitor() = default;
+WindowsMessageMonitor::WindowsMessageMonitor() {
+    hook_ = SetWindowsHookExW(WH_GETMESSAGE, OnGetMessage, nullptr, GetCurrentThreadId());
+    if (!hook_) {
+        CreateError error;
+        Core::SetCause(error, WinUtil::WindowsError());
+        throw error;
+    }
+    guiThreadId = GetCurrentThreadId();
+}
 
-boost::signals2::connection WindowsMessageMonitor::Connect(unsigned int message, const Handler& handler) {
+WindowsMessageMonitor::~WindowsMessageMonitor() {
+    if (hook_) UnhookWindowsHookEx(hook_);
+}
+
+// A peek that leaves the message in the queue emits nothing, so each message
+// is handled once, when it is removed.
+LRESULT CALLBACK WindowsMessageMonitor::OnGetMessage(int code, WPARAM removal, LPARAM message) {
+    const auto& instance = TheInstance();
+    if (code >= 0 && removal != PM_NOREMOVE && instance) instance->Dispatch(*reinterpret_cast<const MSG*>(message));
+    return CallNextHookEx(nullptr, code, removal, message);
+}
+
+boost::signals2::connection WindowsMessageMonitor::Connect(UINT message, const Handler& handler) {
     if (!handler) return {};
     try {
         auto& signal = signals_[message];
         if (!signal) signal = std::make_shared<Signal>();
-        return signal->connect([handler, message](const MSG& msg) {
+        return signal->connect([handler](const MSG& msg) {
             try {
                 handler(msg);
             } catch (...) {
-                Core::LogError((boost::format("a handler of message 0x%1$X failed") % message).str(),
-                               Core::GetCurrentExceptionDetails());
+                Core::LogError("an event handler failed", Core::GetCurrentExceptionDetails());
             }
         });
     } catch (const std::exception&) {

@@ -2,26 +2,26 @@
 
 #include <functional>
 
-// One change notification of an endpoint: its master volume scalar and mute flag.
-struct EndpointVolumeRecord {
+// One reading of the output's volume: its scalar (0.0 silent to 1.0 full) and mute flag.
+struct VolumeReading {
     float masterVolume;
     bool muted;
 };
 
-// Turns an endpoint's change notifications into level and mute reports.
+// Turns a backend's change notifications into level and mute reports.
 // A notification reports at most one change, the mute state taking
 // precedence, and only a real change: the last reported level and mute state
 // (or those read at construction) are remembered. It is called on one thread
 // only, the one that delivers the notifications.
-class AudioEndpointVolumeCallback {
+class VolumeChangeFilter {
 public:
     using LevelHandler = std::function<void(unsigned)>;
     using MuteHandler = std::function<void(bool)>;
 
-    AudioEndpointVolumeCallback(unsigned level, bool muted, LevelHandler levelHandler, MuteHandler muteHandler);
+    VolumeChangeFilter(unsigned level, bool muted, LevelHandler levelHandler, MuteHandler muteHandler);
 
     // False for a missing record, which changes nothing.
-    bool OnNotify(const EndpointVolumeRecord* record);
+    bool OnNotify(const VolumeReading* record);
 
     // Starts over from a state read anew, for instance after a reconnection,
     // without reporting it.

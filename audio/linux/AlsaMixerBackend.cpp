@@ -1,9 +1,9 @@
-#include "audio/linux/MMVolumeControl.h"
+#include "audio/linux/AlsaMixerBackend.h"
 
-#include "app/WindowsMessageMonitor.h"
 #include "audio/MixerLevel.h"
 #include "audio/VolumeControl.h"
 #include "audio/linux/ErrorCategories.h"
+#include "core/GuiThread.h"
 #include "core/Log.h"
 
 #include <glib-unix.h>
@@ -47,7 +47,7 @@ void ForEachPlaybackChannel(snd_mixer_elem_t* element, Visit visit) {
 
 }  // namespace
 
-MMVolumeControl::MMVolumeControl(const char* device) {
+AlsaMixerBackend::AlsaMixerBackend(const char* device) {
     try {
         Open(device);
     } catch (...) {
@@ -59,28 +59,9 @@ MMVolumeControl::MMVolumeControl(const char* device) {
         if (mixer_) snd_mixer_close(mixer_);
         throw error;
     }
-    WindowsMessageMonitor* monitor = nullptr;
-    try {
-        monitor = &WindowsMessageMonitor::Instance();
-    } catch (...) {
-        VolumeControl::FatalError error;
-        Core::SetCauseFromCurrentException(error);
-        RemoveWatches();
-        snd_mixer_close(mixer_);
-        throw error;
-    }
-    try {
-        monitorConnection_ = monitor->Connect(MM_MIXM_CONTROL_CHANGE, [this](const MSG& message) { OnControlChange(message); });
-    } catch (...) {
-        VolumeControl::CreateError error;
-        Core::SetCauseFromCurrentException(error);
-        RemoveWatches();
-        snd_mixer_close(mixer_);
-        throw error;
-    }
 }
 
-void MMVolumeControl::Open(const char* device) {
+void AlsaMixerBackend::Open(const char* device) {
     Check(snd_mixer_open(&mixer_, 0));
     Check(snd_mixer_attach(mixer_, device));
     Check(snd_mixer_selem_register(mixer_, nullptr, nullptr));
@@ -101,7 +82,7 @@ void MMVolumeControl::Open(const char* device) {
     WatchDescriptors();
 }
 
-void MMVolumeControl::WatchDescriptors() {
+void AlsaMixerBackend::WatchDescriptors() {
     const int count = snd_mixer_poll_descriptors_count(mixer_);
     Check(count);
     descriptors_.resize(static_cast<std::size_t>(count));
@@ -110,20 +91,19 @@ void MMVolumeControl::WatchDescriptors() {
         watches_.push_back(g_unix_fd_add(descriptor.fd, static_cast<GIOCondition>(descriptor.events), OnPollReady, this));
 }
 
-void MMVolumeControl::RemoveWatches() noexcept {
+void AlsaMixerBackend::RemoveWatches() noexcept {
     for (guint watch : watches_) g_source_remove(watch);
     watches_.clear();
 }
 
-MMVolumeControl::~MMVolumeControl() {
+AlsaMixerBackend::~AlsaMixerBackend() {
     RemoveWatches();
     snd_mixer_close(mixer_);
-    monitorConnection_.disconnect();
 }
 
 // On the GUI thread, from its main loop. Nothing may leave through the C callers.
-gboolean MMVolumeControl::OnPollReady(gint fd, GIOCondition condition, gpointer self) {
-    auto& control = *static_cast<MMVolumeControl*>(self);
+gboolean AlsaMixerBackend::OnPollReady(gint fd, GIOCondition condition, gpointer self) {
+    auto& control = *static_cast<AlsaMixerBackend*>(self);
     try {
         for (pollfd& descriptor : control.descriptors_)
             descriptor.revents = static_cast<short>(descriptor.fd == fd ? condition : 0);
@@ -139,16 +119,10 @@ gboolean MMVolumeControl::OnPollReady(gint fd, GIOCondition condition, gpointer 
             control.RemoveWatches();
             return G_SOURCE_REMOVE;
         }
-        // Dispatched once the mixer is done, so that listeners may use it again.
-        const std::vector<LPARAM> changed = std::move(control.changedControls_);
+        // Reported once the mixer is done, so that listeners may use it again.
+        const std::vector<Control> changed = std::move(control.changedControls_);
         control.changedControls_.clear();
-        for (LPARAM controlId : changed) {
-            MSG message{};
-            message.message = MM_MIXM_CONTROL_CHANGE;
-            message.wParam = reinterpret_cast<WPARAM>(control.mixer_);
-            message.lParam = controlId;
-            WindowsMessageMonitor::Instance().Dispatch(message);
-        }
+        for (Control changedControl : changed) control.OnControlChange(changedControl);
     } catch (...) {
         Core::LogError("handling the volume mixer's events failed", Core::GetCurrentExceptionDetails());
     }
@@ -156,8 +130,8 @@ gboolean MMVolumeControl::OnPollReady(gint fd, GIOCondition condition, gpointer 
 }
 
 // Inside snd_mixer_handle_events, on the GUI thread.
-int MMVolumeControl::OnElementEvent(snd_mixer_elem_t* element, unsigned int mask) {
-    auto& control = *static_cast<MMVolumeControl*>(snd_mixer_elem_get_callback_private(element));
+int AlsaMixerBackend::OnElementEvent(snd_mixer_elem_t* element, unsigned int mask) {
+    auto& control = *static_cast<AlsaMixerBackend*>(snd_mixer_elem_get_callback_private(element));
     if (mask == SND_CTL_EVENT_MASK_REMOVE) {
         control.element_ = nullptr;
         return 0;
@@ -167,9 +141,9 @@ int MMVolumeControl::OnElementEvent(snd_mixer_elem_t* element, unsigned int mask
         const bool switchOn = control.SwitchIsOn();
         if (switchOn != control.lastSwitchOn_) {
             control.lastSwitchOn_ = switchOn;
-            control.changedControls_.push_back(MuteControlId);
+            control.changedControls_.push_back(Control::Mute);
         } else {
-            control.changedControls_.push_back(VolumeControlId);
+            control.changedControls_.push_back(Control::Volume);
         }
     } catch (...) {
         Core::LogError("reading the volume mixer's switch failed", Core::GetCurrentExceptionDetails());
@@ -177,27 +151,26 @@ int MMVolumeControl::OnElementEvent(snd_mixer_elem_t* element, unsigned int mask
     return 0;
 }
 
-void MMVolumeControl::OnControlChange(const MSG& message) {
-    if (message.wParam != reinterpret_cast<WPARAM>(mixer_)) return;
-    if (message.lParam == VolumeControlId) {
+void AlsaMixerBackend::OnControlChange(Control control) {
+    if (control == Control::Volume) {
         RecomputeScale();
         NotifyLevelChanged(GetLevel());
-    } else if (message.lParam == MuteControlId) {
+    } else {
         NotifySoundMuted(IsMuted());
     }
 }
 
-void MMVolumeControl::RecomputeScale() {
+void AlsaMixerBackend::RecomputeScale() {
     Check(snd_mixer_selem_get_playback_volume_range(Element(), &minimum_, &maximum_));
     scale_ = MixerScale(minimum_, maximum_);
 }
 
-snd_mixer_elem_t* MMVolumeControl::Element() const {
+snd_mixer_elem_t* AlsaMixerBackend::Element() const {
     if (!element_) Check(-ENODEV);
     return element_;
 }
 
-bool MMVolumeControl::SwitchIsOn() const {
+bool AlsaMixerBackend::SwitchIsOn() const {
     bool on = false;
     ForEachPlaybackChannel(Element(), [&](snd_mixer_selem_channel_id_t channel) {
         int value = 0;
@@ -206,18 +179,26 @@ bool MMVolumeControl::SwitchIsOn() const {
     return on;
 }
 
-void MMVolumeControl::AnnounceOwnChange(LPARAM control) {
-    if (!echoesOwnChanges_) PostGuiThreadMessage(MM_MIXM_CONTROL_CHANGE, reinterpret_cast<WPARAM>(mixer_), control);
-}
-
-void MMVolumeControl::SetLevel(unsigned level) {
-    Core::WrapFailures<VolumeControl::SetLevelError>([&] {
-        Check(snd_mixer_selem_set_playback_volume_all(Element(), RawFromLevel(level, minimum_, scale_)));
-        AnnounceOwnChange(VolumeControlId);
+// Reported from the GUI thread's queue, so never from inside SetLevel or Mute.
+void AlsaMixerBackend::AnnounceOwnChange(Control control) {
+    if (echoesOwnChanges_) return;
+    GuiThread::PostWhileAlive(alive_, [this, control] {
+        try {
+            OnControlChange(control);
+        } catch (...) {
+            Core::LogError("reading the volume mixer after a change failed", Core::GetCurrentExceptionDetails());
+        }
     });
 }
 
-unsigned MMVolumeControl::GetLevel() {
+void AlsaMixerBackend::SetLevel(unsigned level) {
+    Core::WrapFailures<VolumeControl::SetLevelError>([&] {
+        Check(snd_mixer_selem_set_playback_volume_all(Element(), RawFromLevel(level, minimum_, scale_)));
+        AnnounceOwnChange(Control::Volume);
+    });
+}
+
+unsigned AlsaMixerBackend::GetLevel() {
     return Core::WrapFailures<VolumeControl::GetLevelError>([&] {
         long highest = minimum_;
         ForEachPlaybackChannel(Element(), [&](snd_mixer_selem_channel_id_t channel) {
@@ -229,17 +210,17 @@ unsigned MMVolumeControl::GetLevel() {
     });
 }
 
-bool MMVolumeControl::IsMuted() {
+bool AlsaMixerBackend::IsMuted() {
     return Core::WrapFailures<VolumeControl::IsMutedError>([&] { return !SwitchIsOn(); });
 }
 
-void MMVolumeControl::Mute(bool mute) {
+void AlsaMixerBackend::Mute(bool mute) {
     Core::WrapFailures<VolumeControl::MuteError>([&] {
         Check(snd_mixer_selem_set_playback_switch_all(Element(), mute ? 0 : 1));
         if (!echoesOwnChanges_) {
             // Announced here, so the next event of the element is not taken for a mute change.
             lastSwitchOn_ = !mute;
-            AnnounceOwnChange(MuteControlId);
+            AnnounceOwnChange(Control::Mute);
         }
     });
 }

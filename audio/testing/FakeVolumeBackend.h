@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/IVolumeControl.h"
+#include "audio/VolumeBackend.h"
 #include "audio/VolumeControl.h"
 
 #include <deque>
@@ -10,7 +10,7 @@
 // control. Its failures are the real ones' errors. It behaves like the real ones: a change made through it is
 // reported later, when the test delivers the pending reports, never from
 // inside SetLevel or Mute; changes "from outside" are queued the same way.
-class FakeVolumeControl : public IVolumeControl {
+class FakeVolumeBackend : public VolumeBackend {
 public:
     struct Failing {
         bool setLevel = false;
@@ -19,7 +19,7 @@ public:
         bool mute = false;
     };
 
-    FakeVolumeControl(unsigned level = 50, bool muted = false) : level_(level), muted_(muted) {}
+    FakeVolumeBackend(unsigned level = 50, bool muted = false) : level_(level), muted_(muted) {}
 
     void SetLevel(unsigned level) override {
         if (failing.setLevel) throw VolumeControl::SetLevelError();

@@ -8,7 +8,6 @@
 
 #include <map>
 
-// The toolkit's timers run in the GUI thread's main loop.
 struct WindowTimers::Impl : wxEvtHandler {
     explicit Impl(TickHandler handler) : onTick(std::move(handler)) {
         Bind(wxEVT_TIMER, [this](wxTimerEvent& event) { onTick(static_cast<unsigned>(event.GetId())); });

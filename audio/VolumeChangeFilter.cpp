@@ -1,12 +1,12 @@
-#include "audio/AudioEndpointVolumeCallback.h"
+#include "audio/VolumeChangeFilter.h"
 
-#include "audio/EndpointLevel.h"
+#include "audio/ScalarLevel.h"
 
-AudioEndpointVolumeCallback::AudioEndpointVolumeCallback(unsigned level, bool muted, LevelHandler levelHandler,
+VolumeChangeFilter::VolumeChangeFilter(unsigned level, bool muted, LevelHandler levelHandler,
                                                          MuteHandler muteHandler)
     : lastMuted_(muted), lastLevel_(level), levelHandler_(std::move(levelHandler)), muteHandler_(std::move(muteHandler)) {}
 
-bool AudioEndpointVolumeCallback::OnNotify(const EndpointVolumeRecord* record) {
+bool VolumeChangeFilter::OnNotify(const VolumeReading* record) {
     if (!record) return false;
     const unsigned level = LevelFromScalar(record->masterVolume);
     if (record->muted != lastMuted_) {
@@ -20,7 +20,7 @@ bool AudioEndpointVolumeCallback::OnNotify(const EndpointVolumeRecord* record) {
     return true;
 }
 
-void AudioEndpointVolumeCallback::Reset(unsigned level, bool muted) {
+void VolumeChangeFilter::Reset(unsigned level, bool muted) {
     lastLevel_ = level;
     lastMuted_ = muted;
 }

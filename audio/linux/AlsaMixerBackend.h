@@ -1,37 +1,29 @@
 #pragma once
 
-#include "audio/IVolumeControl.h"
+#include "audio/VolumeBackend.h"
 #include "core/ErrorString.h"
-#include "core/WindowsTypes.h"
 
 #include <alsa/asoundlib.h>
 #include <boost/exception/info.hpp>
-#include <boost/signals2/connection.hpp>
 #include <glib.h>
 
+#include <memory>
 #include <vector>
 
 // The mixer element an error is about, as "device: element".
 struct MixerElementInfoTag;
 using MixerElementInfo = boost::error_info<MixerElementInfoTag, Core::ErrorString>;
 
-// The mixer backend: one element of an ALSA simple mixer ("Master", or else
-// the first element with a playback volume), its playback volume and its
+// The ALSA mixer backend: one element of an ALSA simple mixer ("Master", or
+// else the first element with a playback volume), its playback volume and its
 // playback switch as the mute control. The mixer's poll descriptors are
 // watched by the GUI thread's main loop; every change event of the element
-// goes through the message monitor as a control-change message, and each
-// such message is reported with the element's current state, whether it
-// changed or not.
-class MMVolumeControl : public IVolumeControl {
+// is reported with the element's current state, whether it changed or not.
+class AlsaMixerBackend : public VolumeBackend {
 public:
-    // The control ids a control-change message names in its lParam.
-    static constexpr LPARAM VolumeControlId = 1;
-    static constexpr LPARAM MuteControlId = 2;
-
-    // Raises VolumeControl::CreateError (with ALSA's error as cause) or,
-    // when the message monitor cannot be made, VolumeControl::FatalError.
-    explicit MMVolumeControl(const char* device = "default");
-    ~MMVolumeControl() override;
+    // Raises VolumeControl::CreateError, with ALSA's error as cause.
+    explicit AlsaMixerBackend(const char* device = "default");
+    ~AlsaMixerBackend() override;
 
     // Levels above 100 set 100.
     void SetLevel(unsigned level) override;
@@ -48,11 +40,14 @@ private:
     void Open(const char* device);
     void WatchDescriptors();
     void RemoveWatches() noexcept;
-    void OnControlChange(const MSG& message);
+    // The element's two controls; an event names the one that changed.
+    enum class Control { Volume, Mute };
+
+    void OnControlChange(Control control);
     void RecomputeScale();
     bool SwitchIsOn() const;
     snd_mixer_elem_t* Element() const;
-    void AnnounceOwnChange(LPARAM control);
+    void AnnounceOwnChange(Control control);
 
     snd_mixer_t* mixer_ = nullptr;
     snd_mixer_elem_t* element_ = nullptr;
@@ -67,6 +62,7 @@ private:
     bool echoesOwnChanges_ = false;
     std::vector<pollfd> descriptors_;
     std::vector<guint> watches_;
-    std::vector<LPARAM> changedControls_;
-    boost::signals2::scoped_connection monitorConnection_;
+    std::vector<Control> changedControls_;
+    // Announcements posted to the GUI thread run only while this backend lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

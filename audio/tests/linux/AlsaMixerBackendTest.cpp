@@ -2,9 +2,8 @@
 // session is the sound server's ALSA plugin: a real "Master" element with the
 // range 0..65536 and a playback switch. Outside changes are made with amixer.
 
-#include "app/WindowsMessageMonitor.h"
 #include "audio/VolumeControl.h"
-#include "audio/linux/MMVolumeControl.h"
+#include "audio/linux/AlsaMixerBackend.h"
 #include "audio/tests/linux/SessionTools.h"
 
 #include <gtest/gtest.h>
@@ -28,22 +27,22 @@ std::string RawMaster() {
     return output.substr(start, output.find(' ', start) - start);
 }
 
-class MMVolumeControlTest : public testing::Test {
+class AlsaMixerBackendTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Shell(Amixer("45875 unmute")));  // 70 %
-        auto backend = std::make_unique<MMVolumeControl>();
+        auto backend = std::make_unique<AlsaMixerBackend>();
         mixer = backend.get();
         volume = std::make_unique<VolumeControl>(std::move(backend));
         recorder = std::make_unique<SignalRecorder>(*volume);
     }
 
-    MMVolumeControl* mixer;
+    AlsaMixerBackend* mixer;
     std::unique_ptr<VolumeControl> volume;
     std::unique_ptr<SignalRecorder> recorder;
 };
 
-TEST_F(MMVolumeControlTest, ReadsAndSetsTheMasterElement) {
+TEST_F(AlsaMixerBackendTest, ReadsAndSetsTheMasterElement) {
     EXPECT_EQ(70u, volume->GetLevel());
     EXPECT_FALSE(volume->IsMuted());
     volume->SetLevel(50);
@@ -59,7 +58,7 @@ TEST_F(MMVolumeControlTest, ReadsAndSetsTheMasterElement) {
     EXPECT_FALSE(volume->IsMuted());
 }
 
-TEST_F(MMVolumeControlTest, OwnChangesAreReportedAfterTheCallLikeAnyOthers) {
+TEST_F(AlsaMixerBackendTest, OwnChangesAreReportedAfterTheCallLikeAnyOthers) {
     volume->SetLevel(40);
     EXPECT_TRUE(recorder->events.empty()) << "reported from inside SetLevel";
     EXPECT_EQ(std::vector<std::string>{"level 40"}, recorder->Collect());
@@ -71,7 +70,7 @@ TEST_F(MMVolumeControlTest, OwnChangesAreReportedAfterTheCallLikeAnyOthers) {
     EXPECT_TRUE(recorder->allOnGuiThread);
 }
 
-TEST_F(MMVolumeControlTest, EveryOutsideChangeEventIsReportedEvenWhenThePercentStaysTheSame) {
+TEST_F(AlsaMixerBackendTest, EveryOutsideChangeEventIsReportedEvenWhenThePercentStaysTheSame) {
     const struct {
         const char* arguments;
         const char* signal;
@@ -86,32 +85,26 @@ TEST_F(MMVolumeControlTest, EveryOutsideChangeEventIsReportedEvenWhenThePercentS
     EXPECT_TRUE(recorder->allOnGuiThread);
 }
 
-TEST_F(MMVolumeControlTest, ChangesTravelThroughTheMessageMonitorAsControlChangeMessages) {
-    std::vector<LPARAM> controls;
-    boost::signals2::scoped_connection watching =
-        WindowsMessageMonitor::Instance().Connect(MM_MIXM_CONTROL_CHANGE, [&](const MSG& message) {
-            controls.push_back(message.lParam);
-        });
-    ASSERT_TRUE(Shell(Amixer("20000")));
-    ASSERT_TRUE(SpinUntil([&] { return !controls.empty(); }));
-    ASSERT_TRUE(Shell(Amixer("mute")));
-    ASSERT_TRUE(SpinUntil([&] { return controls.size() >= 2; }));
+// Through the sound server's plugin the backend announces its own changes
+// from the GUI thread's queue; one still queued when the backend goes must
+// not run on the destroyed backend.
+TEST(AlsaMixerBackendLifetimeTest, AnAnnouncementStillQueuedWhenTheBackendGoesIsDropped) {
+    ASSERT_TRUE(Shell(Amixer("45875 unmute")));
+    int reports = 0;
+    {
+        VolumeControl volume(std::make_unique<AlsaMixerBackend>());
+        boost::signals2::scoped_connection counting = volume.ConnectLevelChanged([&](unsigned) { ++reports; });
+        volume.SetLevel(30);
+        volume.Mute(true);
+    }
     SpinQuietly();
-    EXPECT_EQ((std::vector<LPARAM>{MMVolumeControl::VolumeControlId, MMVolumeControl::MuteControlId}), controls);
+    EXPECT_EQ(0, reports);
+    ASSERT_TRUE(Shell(Amixer("unmute")));
 }
 
-// A message for another mixer, or for a control that is neither, is not reported.
-TEST_F(MMVolumeControlTest, MessagesForOtherMixersOrControlsAreIgnored) {
-    PostGuiThreadMessage(MM_MIXM_CONTROL_CHANGE, 12345, MMVolumeControl::VolumeControlId);
-    SpinQuietly();
-    EXPECT_TRUE(recorder->events.empty());
-    ASSERT_TRUE(Shell(Amixer("13107")));
-    EXPECT_EQ(std::vector<std::string>{"level 20"}, recorder->Collect());
-}
-
-TEST(MMVolumeControlDeviceTest, AMissingDeviceFailsConstructionWithAlsasText) {
+TEST(AlsaMixerBackendDeviceTest, AMissingDeviceFailsConstructionWithAlsasText) {
     try {
-        MMVolumeControl backend("hw:99");
+        AlsaMixerBackend backend("hw:99");
         FAIL() << "a mixer on a missing card was made";
     } catch (const VolumeControl::CreateError& error) {
         ASSERT_NE(nullptr, error.cause);

@@ -2,7 +2,7 @@
 // null sink, with outside changes made by the server's own tool.
 
 #include "audio/VolumeControl.h"
-#include "audio/linux/EPVolumeControl.h"
+#include "audio/linux/PulseVolumeBackend.h"
 #include "audio/linux/ErrorCategories.h"
 #include "audio/tests/linux/SessionTools.h"
 
@@ -39,11 +39,11 @@ void ChangeVolumeAndMuteAtOnce(const std::string& volume, bool muted) {
                       Pactl(std::string("set-sink-mute sonari_null ") + (muted ? "1" : "0")) + "; kill -CONT " + self));
 }
 
-class EPVolumeControlTest : public testing::Test {
+class PulseVolumeBackendTest : public testing::Test {
 protected:
     void SetUp() override {
         SetSink("70%", false);
-        volume = std::make_unique<VolumeControl>(std::make_unique<EPVolumeControl>());
+        volume = std::make_unique<VolumeControl>(std::make_unique<PulseVolumeBackend>());
         recorder = std::make_unique<SignalRecorder>(*volume);
     }
 
@@ -51,9 +51,9 @@ protected:
     std::unique_ptr<SignalRecorder> recorder;
 };
 
-TEST(EPVolumeControlConstructionTest, ReadsTheSinksLevelAndMuteState) {
+TEST(PulseVolumeBackendConstructionTest, ReadsTheSinksLevelAndMuteState) {
     SetSink("26214", true);
-    EPVolumeControl backend;
+    PulseVolumeBackend backend;
     EXPECT_EQ(40u, backend.GetLevel());
     EXPECT_TRUE(backend.IsMuted());
     SetSink("65536", false);
@@ -61,7 +61,7 @@ TEST(EPVolumeControlConstructionTest, ReadsTheSinksLevelAndMuteState) {
     EXPECT_FALSE(backend.IsMuted());
 }
 
-TEST(EPVolumeControlChoiceTest, AnAnsweringSoundServerGetsTheEndpointBackend) {
+TEST(PulseVolumeBackendChoiceTest, AnAnsweringSoundServerGetsTheEndpointBackend) {
     SetSink("30%", false);
     VolumeControl volume;
     SignalRecorder recorder(volume);
@@ -69,7 +69,7 @@ TEST(EPVolumeControlChoiceTest, AnAnsweringSoundServerGetsTheEndpointBackend) {
     EXPECT_EQ(std::vector<std::string>{"level 31"}, recorder.Collect());
 }
 
-TEST_F(EPVolumeControlTest, SetLevelIsReadBackAtOnceAndReportedAfterTheCall) {
+TEST_F(PulseVolumeBackendTest, SetLevelIsReadBackAtOnceAndReportedAfterTheCall) {
     volume->SetLevel(40);
     EXPECT_TRUE(recorder->events.empty()) << "reported from inside SetLevel";
     EXPECT_EQ(40u, volume->GetLevel());
@@ -78,7 +78,7 @@ TEST_F(EPVolumeControlTest, SetLevelIsReadBackAtOnceAndReportedAfterTheCall) {
     EXPECT_TRUE(recorder->allOnGuiThread);
 }
 
-TEST_F(EPVolumeControlTest, MutingKeepsTheLevelAndIsReportedAfterTheCall) {
+TEST_F(PulseVolumeBackendTest, MutingKeepsTheLevelAndIsReportedAfterTheCall) {
     volume->Mute(true);
     EXPECT_TRUE(recorder->events.empty()) << "reported from inside Mute";
     EXPECT_TRUE(volume->IsMuted());
@@ -88,7 +88,7 @@ TEST_F(EPVolumeControlTest, MutingKeepsTheLevelAndIsReportedAfterTheCall) {
     EXPECT_EQ(std::vector<std::string>{"unmuted"}, recorder->Collect());
 }
 
-TEST_F(EPVolumeControlTest, EachOutsideChangeArrivesAsOneSignalOfItsKind) {
+TEST_F(PulseVolumeBackendTest, EachOutsideChangeArrivesAsOneSignalOfItsKind) {
     const struct {
         const char* command;
         const char* signal;
@@ -106,7 +106,7 @@ TEST_F(EPVolumeControlTest, EachOutsideChangeArrivesAsOneSignalOfItsKind) {
 }
 
 // Sink volumes between two percents read as the percent the server's tools show.
-TEST_F(EPVolumeControlTest, SinkVolumesReadAsTheirPercentRoundedHalfUp) {
+TEST_F(PulseVolumeBackendTest, SinkVolumesReadAsTheirPercentRoundedHalfUp) {
     const struct {
         const char* volume;
         unsigned level;
@@ -117,7 +117,7 @@ TEST_F(EPVolumeControlTest, SinkVolumesReadAsTheirPercentRoundedHalfUp) {
     }
 }
 
-TEST_F(EPVolumeControlTest, ANotificationThatChangesNeitherPercentNorMuteIsNotReported) {
+TEST_F(PulseVolumeBackendTest, ANotificationThatChangesNeitherPercentNorMuteIsNotReported) {
     // One channel lower: the server reports a change, the highest channel stays at 70 %.
     ASSERT_TRUE(Shell(Pactl("set-sink-volume sonari_null 70% 60%")));
     SpinQuietly();
@@ -128,7 +128,7 @@ TEST_F(EPVolumeControlTest, ANotificationThatChangesNeitherPercentNorMuteIsNotRe
 
 // The level changed first, yet only the mute change is reported from the
 // notification that carries both; the level waits for the next notification.
-TEST_F(EPVolumeControlTest, MuteAndLevelChangedAtOnceReportOnlyTheMute) {
+TEST_F(PulseVolumeBackendTest, MuteAndLevelChangedAtOnceReportOnlyTheMute) {
     ChangeVolumeAndMuteAtOnce("25%", true);
     const std::vector<std::string> events = recorder->Collect();
     ASSERT_FALSE(events.empty());
@@ -141,7 +141,7 @@ TEST_F(EPVolumeControlTest, MuteAndLevelChangedAtOnceReportOnlyTheMute) {
     EXPECT_EQ(25u, volume->GetLevel());
 }
 
-TEST_F(EPVolumeControlTest, LevelsAboveOneHundredAreRefused) {
+TEST_F(PulseVolumeBackendTest, LevelsAboveOneHundredAreRefused) {
     try {
         volume->SetLevel(101);
         FAIL() << "SetLevel(101) did not fail";
@@ -191,7 +191,7 @@ bool OperationsFail(VolumeControl& volume) {
 }
 
 // Runs last: it replaces the session's server with one of its own.
-TEST_F(EPVolumeControlTest, ZZ_AfterTheServerWentAwayAndCameBackNotificationsResume) {
+TEST_F(PulseVolumeBackendTest, ZZ_AfterTheServerWentAwayAndCameBackNotificationsResume) {
     ASSERT_TRUE(Shell("pactl exit >/dev/null 2>&1 || true"));
     ASSERT_TRUE(SpinUntil([&] { return OperationsFail(*volume); }));
 

@@ -1,0 +1,91 @@
+#include "core/GuiThread.h"
+
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Runs the GUI thread's main loop until `done` holds or a generous bound passes.
+template <class Predicate>
+bool RunLoopUntil(Predicate done) {
+    const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
+    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
+    return done();
+}
+
+// Everything posted before this call has run when it returns.
+void RunPendingWork() {
+    bool drained = false;
+    GuiThread::Post([&] { drained = true; });
+    ASSERT_TRUE(RunLoopUntil([&] { return drained; }));
+}
+
+TEST(GuiThreadTest, WorkPostedFromOtherThreadsRunsOnThisThreadInOrder) {
+    const std::thread::id guiThread = std::this_thread::get_id();
+    std::vector<int> received;
+    bool allOnGuiThread = true;
+
+    std::thread poster([&] {
+        for (int i = 0; i < 1000; ++i)
+            GuiThread::Post([&, i] {
+                allOnGuiThread = allOnGuiThread && std::this_thread::get_id() == guiThread;
+                received.push_back(i);
+            });
+    });
+    poster.join();
+    ASSERT_TRUE(RunLoopUntil([&] { return received.size() == 1000; }));
+    EXPECT_TRUE(allOnGuiThread);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(i, received[static_cast<std::size_t>(i)]);
+}
+
+TEST(GuiThreadTest, WorkKeepsFlowingInsideAModalLoopThatWorkOpens) {
+    std::vector<int> order;
+    bool nestedSeen = false;
+    GuiThread::Post([&] {
+        order.push_back(1);
+        // As a dialog's modal loop would: run the main loop until the next piece came through.
+        GuiThread::Post([&] {
+            nestedSeen = true;
+            order.push_back(2);
+        });
+        EXPECT_TRUE(RunLoopUntil([&] { return nestedSeen; }));
+        order.push_back(3);
+    });
+    GuiThread::Post([&] { order.push_back(4); });
+    RunPendingWork();
+    // What was queued before the modal loop opened runs inside it, in posting order.
+    EXPECT_EQ((std::vector<int>{1, 4, 2, 3}), order);
+}
+
+TEST(GuiThreadTest, WorkThatThrowsIsLoggedAndTheRestStillRuns) {
+    int after = 0;
+    testing::internal::CaptureStderr();
+    GuiThread::Post([] { throw std::runtime_error("handler broke"); });
+    GuiThread::Post([] { throw 7; });
+    GuiThread::Post([&] { ++after; });
+    RunPendingWork();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(1, after);
+    EXPECT_NE(std::string::npos, log.find("handler broke"));
+    EXPECT_NE(std::string::npos, log.find("Core::UnknownError"));
+}
+
+TEST(GuiThreadTest, WorkForAnOwnerThatIsGoneIsSkipped) {
+    auto kept = std::make_shared<int>(0);
+    auto dropped = std::make_shared<int>(0);
+    std::vector<std::string> ran;
+    GuiThread::PostWhileAlive(kept, [&] { ran.push_back("kept"); });
+    GuiThread::PostWhileAlive(dropped, [&] { ran.push_back("dropped"); });
+    dropped.reset();
+    RunPendingWork();
+    EXPECT_EQ(std::vector<std::string>{"kept"}, ran);
+}
+
+}  // namespace
