@@ -11,6 +11,10 @@ namespace {
 constexpr pa_usec_t FirstRetryDelay = 100 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t LongestRetryDelay = 1600 * PA_USEC_PER_MSEC;
 
+// Sink events tell of level and mute changes and of sinks coming and going;
+// server events tell of a new default sink.
+constexpr auto SubscriptionMask = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER);
+
 [[noreturn]] void ThrowPulseError(int error) {
     throw Core::SystemError(error ? error : PA_ERR_UNKNOWN, PulseAudioCategory());
 }
@@ -99,6 +103,7 @@ void SinkConnection::Drop(int error) {
     pa_context* context = context_;
     context_ = nullptr;
     sinkIndex_ = PA_INVALID_INDEX;
+    sinkName_.clear();
     if (error) lastError_ = error;
     pa_context_set_state_callback(context, nullptr, nullptr);
     pa_context_set_subscribe_callback(context, nullptr, nullptr);
@@ -140,37 +145,60 @@ void SinkConnection::OnStateChanged(pa_context* context, void* self) {
         if (connection.established_) connection.Drop(pa_context_errno(context));
     } else if (state == PA_CONTEXT_READY && connection.established_) {
         connection.retryDelay_ = 0;
-        pa_operation* operation = pa_context_get_server_info(context, OnReturnedServerInfo, self);
+        pa_context_set_subscribe_callback(context, OnEvent, self);
+        pa_operation* operation = pa_context_subscribe(context, SubscriptionMask, nullptr, nullptr);
         if (operation) pa_operation_unref(operation);
+        connection.FollowDefaultSink();
     }
+}
+
+// Asks which sink is the default now; the answer moves the connection there if it is another one.
+void SinkConnection::FollowDefaultSink() {
+    pa_operation* operation = pa_context_get_server_info(context_, OnReturnedServerInfo, this);
+    if (operation) pa_operation_unref(operation);
 }
 
 void SinkConnection::OnReturnedServerInfo(pa_context* context, const pa_server_info* info, void* self) {
     auto& connection = *static_cast<SinkConnection*>(self);
     if (context != connection.context_ || !info || !info->default_sink_name) return;
+    if (connection.sinkIndex_ != PA_INVALID_INDEX && connection.sinkName_ == info->default_sink_name) return;
     pa_operation* operation = pa_context_get_sink_info_by_name(context, info->default_sink_name, OnReturnedSink, self);
     if (operation) pa_operation_unref(operation);
 }
 
 void SinkConnection::OnReturnedSink(pa_context* context, const pa_sink_info* info, int, void* self) {
     auto& connection = *static_cast<SinkConnection*>(self);
-    if (context != connection.context_ || !info) return;
-    connection.sinkIndex_ = info->index;
-    connection.channels_ = info->volume.channels;
+    if (context != connection.context_ || !info || info->index == connection.sinkIndex_) return;
+    connection.Follow(*info);
     if (connection.handler_) connection.handler_(ReadingOf(*info), true);
-    pa_context_set_subscribe_callback(context, OnEvent, self);
-    pa_operation* operation = pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SINK, nullptr, nullptr);
-    if (operation) pa_operation_unref(operation);
+}
+
+void SinkConnection::Follow(const pa_sink_info& info) {
+    sinkIndex_ = info.index;
+    channels_ = info.volume.channels;
+    sinkName_ = info.name ? info.name : "";
 }
 
 void SinkConnection::OnEvent(pa_context* context, pa_subscription_event_type_t type, std::uint32_t index, void* self) {
     auto& connection = *static_cast<SinkConnection*>(self);
-    if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SINK ||
-        (type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) != PA_SUBSCRIPTION_EVENT_CHANGE || index != connection.sinkIndex_)
-        return;
-    // Replies come in the order of the requests, so the reports keep the events' order.
-    pa_operation* operation = pa_context_get_sink_info_by_index(context, index, OnChangedSink, self);
-    if (operation) pa_operation_unref(operation);
+    const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+    if (facility == PA_SUBSCRIPTION_EVENT_SERVER) {
+        connection.FollowDefaultSink();
+    } else if (facility == PA_SUBSCRIPTION_EVENT_SINK && kind == PA_SUBSCRIPTION_EVENT_CHANGE &&
+               index == connection.sinkIndex_) {
+        // Replies come in the order of the requests, so the reports keep the events' order.
+        pa_operation* operation = pa_context_get_sink_info_by_index(context, index, OnChangedSink, self);
+        if (operation) pa_operation_unref(operation);
+    } else if (facility == PA_SUBSCRIPTION_EVENT_SINK && kind == PA_SUBSCRIPTION_EVENT_REMOVE &&
+               index == connection.sinkIndex_) {
+        // Until the server names a new default, commands fail as "No such entity".
+        connection.sinkIndex_ = PA_INVALID_INDEX;
+        connection.FollowDefaultSink();
+    } else if (facility == PA_SUBSCRIPTION_EVENT_SINK && kind == PA_SUBSCRIPTION_EVENT_NEW &&
+               connection.sinkIndex_ == PA_INVALID_INDEX) {
+        connection.FollowDefaultSink();
+    }
 }
 
 void SinkConnection::OnChangedSink(pa_context* context, const pa_sink_info* info, int, void* self) {
@@ -195,6 +223,7 @@ void SinkConnection::FindDefaultSink() {
     if (!sink.found) ThrowPulseError(sink.error ? sink.error : PA_ERR_NOENTITY);
     sinkIndex_ = sink.index;
     channels_ = sink.channels;
+    sinkName_ = name;
 }
 
 pa_context* SinkConnection::ReadyContext() const {
@@ -229,7 +258,7 @@ void SinkConnection::Subscribe(ChangeHandler handler) {
     pa_context* context = ReadyContext();
     pa_context_set_subscribe_callback(context, OnEvent, this);
     SuccessResult result;
-    Run([&](pa_context* c) { return pa_context_subscribe(c, PA_SUBSCRIPTION_MASK_SINK, OnSuccess, &result); });
+    Run([&](pa_context* c) { return pa_context_subscribe(c, SubscriptionMask, OnSuccess, &result); });
     if (!result.success) ThrowPulseError(result.error);
 }
 

@@ -12,17 +12,19 @@ struct SinkReading {
     bool muted;
 };
 
-// A connection to the sound server and to the default sink it had when the
-// connection was made. When the server goes away the connection keeps trying
-// to come back, with a growing pause between attempts, and then follows the
-// default sink of the returned server.
+// A connection to the sound server and to its default sink. When the default
+// sink changes, or the sink in use goes away, the connection moves to the new
+// default and reports its reading. When the server goes away the connection
+// keeps trying to come back, with a growing pause between attempts, and then
+// follows the default sink of the returned server.
 //
 // Read, SetVolume and SetMute are called from one thread (the GUI thread) and
 // throw Core::SystemError with the server's own text; while the server is
 // gone they fail at once. Reports of changes run on the library's thread.
 class SinkConnection {
 public:
-    // `reconnected` is true for the first reading after the server came back.
+    // `reconnected` is true for the first reading of a sink newly followed:
+    // after the server came back or the default sink changed.
     using ChangeHandler = std::function<void(const SinkReading& reading, bool reconnected)>;
 
     // Connects (never starting a server) and finds the default sink.
@@ -53,6 +55,8 @@ private:
     void Drop(int error);
     void ScheduleRetry();
     void FindDefaultSink();
+    void FollowDefaultSink();
+    void Follow(const pa_sink_info& info);
     pa_context* ReadyContext() const;
     void RequireSink() const;
     template <class Start>
@@ -62,6 +66,7 @@ private:
     pa_context* context_ = nullptr;
     std::uint32_t sinkIndex_ = PA_INVALID_INDEX;
     std::uint8_t channels_ = 0;
+    std::string sinkName_;
     ChangeHandler handler_;
     // Once the first connection stood, a lost one is retried.
     bool established_ = false;

@@ -158,6 +158,29 @@ TEST_F(PulseVolumeBackendTest, LevelsAboveOneHundredAreRefused) {
     EXPECT_EQ(0u, volume->GetLevel());
 }
 
+// A second null sink for one test, unloaded at its end if the test has not.
+class SecondSink {
+public:
+    SecondSink() : module_(ShellOutput("pactl load-module module-null-sink sink_name=sonari_second")) {
+        while (!module_.empty() && module_.back() == '\n') module_.pop_back();
+    }
+    ~SecondSink() { Unload(); }
+    bool Loaded() const { return !module_.empty(); }
+    void Unload() {
+        if (Loaded()) Shell(Pactl("unload-module " + module_));
+        module_.clear();
+    }
+
+private:
+    std::string module_;
+};
+
+bool SinkIsAt(const std::string& sink, const std::string& percent) {
+    return ShellOutput("pactl get-sink-volume " + sink).find(" " + percent + " ") != std::string::npos;
+}
+
+// What a user does by choosing another output, and then by unplugging it.
+
 // A sound server of our own, started again after the session's one was told to exit.
 class RestartedServer {
 public:
@@ -188,6 +211,40 @@ bool OperationsFail(VolumeControl& volume) {
     } catch (const VolumeControl::GetLevelError&) {
         return true;
     }
+}
+
+TEST_F(PulseVolumeBackendTest, FollowsTheDefaultSinkWhenItChangesAndWhenItGoes) {
+    SecondSink second;  // plugged in while the backend runs
+    ASSERT_TRUE(second.Loaded());
+    ASSERT_TRUE(Shell(Pactl("set-sink-volume sonari_second 20%")));
+
+    ASSERT_TRUE(Shell(Pactl("set-default-sink sonari_second")));
+    EXPECT_EQ(std::vector<std::string>{"level 20"}, recorder->Collect());
+    EXPECT_EQ(20u, volume->GetLevel());
+    volume->SetLevel(30);
+    EXPECT_TRUE(SinkIsAt("sonari_second", "30%"));
+    EXPECT_TRUE(SinkIsAt(SessionSink, "70%")) << "the sink no longer followed was changed";
+    EXPECT_EQ(std::vector<std::string>{"level 30"}, recorder->Collect());
+
+    second.Unload();
+    EXPECT_EQ(std::vector<std::string>{"level 70"}, recorder->Collect());
+    volume->SetLevel(40);
+    EXPECT_TRUE(SinkIsAt(SessionSink, "40%"));
+    EXPECT_TRUE(recorder->allOnGuiThread);
+}
+
+TEST_F(PulseVolumeBackendTest, WithoutAnySinkCommandsFailUntilOneAppears) {
+    const std::string module =
+        ShellOutput("pactl list short modules | awk '/sink_name=sonari_null/ {printf \"%s\", $1}'");
+    ASSERT_FALSE(module.empty());
+    ASSERT_TRUE(Shell(Pactl("unload-module " + module)));
+    ASSERT_TRUE(SpinUntil([&] { return OperationsFail(*volume); }));
+    EXPECT_THROW(volume->SetLevel(20), VolumeControl::SetLevelError);
+
+    ASSERT_TRUE(Shell(Pactl("load-module module-null-sink sink_name=sonari_null")));
+    ASSERT_TRUE(SpinUntil([&] { return !OperationsFail(*volume); }));
+    volume->SetLevel(55);
+    EXPECT_TRUE(SinkIsAt(SessionSink, "55%"));
 }
 
 // Runs last: it replaces the session's server with one of its own.
