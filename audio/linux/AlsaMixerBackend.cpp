@@ -47,21 +47,44 @@ void ForEachPlaybackChannel(snd_mixer_elem_t* element, Visit visit) {
 
 }  // namespace
 
-AlsaMixerBackend::AlsaMixerBackend(const char* device) {
+AlsaMixerBackend::AlsaMixerBackend(const char* device) : device_(device) {
     try {
-        Open(device);
+        Open();
     } catch (...) {
         VolumeControl::CreateError error;
         Core::SetCauseFromCurrentException(error);
         if (element_)
-            error << MixerElementInfo(Core::ErrorString(std::string(device) + ": " + snd_mixer_selem_get_name(element_)));
-        RemoveWatches();
-        if (mixer_) snd_mixer_close(mixer_);
+            error << MixerElementInfo(Core::ErrorString(device_ + ": " + snd_mixer_selem_get_name(element_)));
+        Close();
         throw error;
     }
 }
 
-void AlsaMixerBackend::Open(const char* device) {
+void AlsaMixerBackend::Close() noexcept {
+    RemoveWatches();
+    if (mixer_) snd_mixer_close(mixer_);
+    mixer_ = nullptr;
+    element_ = nullptr;
+    descriptors_.clear();
+}
+
+// A card that went away may be back: the next operation opens the mixer anew
+// and reports what it finds, so the feedback follows the card that returned.
+void AlsaMixerBackend::ReopenIfLost() {
+    if (element_) return;
+    Close();
+    try {
+        Open();
+    } catch (...) {
+        Close();
+        throw;
+    }
+    for (Control control : {Control::Volume, Control::Mute})
+        GuiThread::PostWhileAlive(alive_, [this, control] { ReportSafely(control); });
+}
+
+void AlsaMixerBackend::Open() {
+    const char* device = device_.c_str();
     Check(snd_mixer_open(&mixer_, 0));
     Check(snd_mixer_attach(mixer_, device));
     Check(snd_mixer_selem_register(mixer_, nullptr, nullptr));
@@ -96,10 +119,7 @@ void AlsaMixerBackend::RemoveWatches() noexcept {
     watches_.clear();
 }
 
-AlsaMixerBackend::~AlsaMixerBackend() {
-    RemoveWatches();
-    snd_mixer_close(mixer_);
-}
+AlsaMixerBackend::~AlsaMixerBackend() { Close(); }
 
 // On the GUI thread, from its main loop. Nothing may leave through the C callers.
 gboolean AlsaMixerBackend::OnPollReady(gint fd, GIOCondition condition, gpointer self) {
@@ -117,6 +137,7 @@ gboolean AlsaMixerBackend::OnPollReady(gint fd, GIOCondition condition, gpointer
             Core::LogError(std::string("the volume mixer stopped reporting changes: ") +
                            snd_strerror(result < 0 ? result : -ENODEV));
             control.RemoveWatches();
+            control.element_ = nullptr;  // the next operation tries to open it again
             return G_SOURCE_REMOVE;
         }
         // Reported once the mixer is done, so that listeners may use it again.
@@ -181,18 +202,20 @@ bool AlsaMixerBackend::SwitchIsOn() const {
 
 // Reported from the GUI thread's queue, so never from inside SetLevel or Mute.
 void AlsaMixerBackend::AnnounceOwnChange(Control control) {
-    if (echoesOwnChanges_) return;
-    GuiThread::PostWhileAlive(alive_, [this, control] {
-        try {
-            OnControlChange(control);
-        } catch (...) {
-            Core::LogError("reading the volume mixer after a change failed", Core::GetCurrentExceptionDetails());
-        }
-    });
+    if (!echoesOwnChanges_) GuiThread::PostWhileAlive(alive_, [this, control] { ReportSafely(control); });
+}
+
+void AlsaMixerBackend::ReportSafely(Control control) noexcept {
+    try {
+        OnControlChange(control);
+    } catch (...) {
+        Core::LogError("reading the volume mixer after a change failed", Core::GetCurrentExceptionDetails());
+    }
 }
 
 void AlsaMixerBackend::SetLevel(unsigned level) {
     Core::WrapFailures<VolumeControl::SetLevelError>([&] {
+        ReopenIfLost();
         Check(snd_mixer_selem_set_playback_volume_all(Element(), RawFromLevel(level, minimum_, scale_)));
         AnnounceOwnChange(Control::Volume);
     });
@@ -200,6 +223,7 @@ void AlsaMixerBackend::SetLevel(unsigned level) {
 
 unsigned AlsaMixerBackend::GetLevel() {
     return Core::WrapFailures<VolumeControl::GetLevelError>([&] {
+        ReopenIfLost();
         long highest = minimum_;
         ForEachPlaybackChannel(Element(), [&](snd_mixer_selem_channel_id_t channel) {
             long value = 0;
@@ -211,11 +235,15 @@ unsigned AlsaMixerBackend::GetLevel() {
 }
 
 bool AlsaMixerBackend::IsMuted() {
-    return Core::WrapFailures<VolumeControl::IsMutedError>([&] { return !SwitchIsOn(); });
+    return Core::WrapFailures<VolumeControl::IsMutedError>([&] {
+        ReopenIfLost();
+        return !SwitchIsOn();
+    });
 }
 
 void AlsaMixerBackend::Mute(bool mute) {
     Core::WrapFailures<VolumeControl::MuteError>([&] {
+        ReopenIfLost();
         Check(snd_mixer_selem_set_playback_switch_all(Element(), mute ? 0 : 1));
         if (!echoesOwnChanges_) {
             // Announced here, so the next event of the element is not taken for a mute change.

@@ -8,6 +8,7 @@
 #include <glib.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // The mixer element an error is about, as "device: element".
@@ -19,6 +20,7 @@ using MixerElementInfo = boost::error_info<MixerElementInfoTag, Core::ErrorStrin
 // playback switch as the mute control. The mixer's poll descriptors are
 // watched by the GUI thread's main loop; every change event of the element
 // is reported with the element's current state, whether it changed or not.
+// When the card goes away, the next operation opens the mixer anew.
 class AlsaMixerBackend : public VolumeBackend {
 public:
     // Raises VolumeControl::CreateError, with ALSA's error as cause.
@@ -37,7 +39,9 @@ private:
     static int OnElementEvent(snd_mixer_elem_t* element, unsigned int mask);
     static gboolean OnPollReady(gint fd, GIOCondition condition, gpointer self);
 
-    void Open(const char* device);
+    void Open();
+    void Close() noexcept;
+    void ReopenIfLost();
     void WatchDescriptors();
     void RemoveWatches() noexcept;
     // The element's two controls; an event names the one that changed.
@@ -48,7 +52,9 @@ private:
     bool SwitchIsOn() const;
     snd_mixer_elem_t* Element() const;
     void AnnounceOwnChange(Control control);
+    void ReportSafely(Control control) noexcept;
 
+    std::string device_;
     snd_mixer_t* mixer_ = nullptr;
     snd_mixer_elem_t* element_ = nullptr;
     long minimum_ = 0;

@@ -113,4 +113,34 @@ TEST(AlsaMixerBackendDeviceTest, AMissingDeviceFailsConstructionWithAlsasText) {
     }
 }
 
+// In the session the card is the sound server's ALSA plugin: when the server
+// goes, the card goes; when a server is back, so is the card.
+TEST(AlsaMixerBackendCardTest, ZZ_AfterTheCardWentAwayAndCameBackTheNextOperationReopensIt) {
+    ASSERT_TRUE(Shell(Amixer("45875 unmute")));
+    VolumeControl volume(std::make_unique<AlsaMixerBackend>());
+    SignalRecorder recorder(volume);
+    const auto setFails = [&] {
+        try {
+            volume.SetLevel(20);
+            return false;
+        } catch (const VolumeControl::SetLevelError&) {
+            return true;
+        }
+    };
+
+    ASSERT_TRUE(Shell("pactl exit >/dev/null 2>&1 || true"));
+    ASSERT_TRUE(SpinUntil(setFails));
+
+    RestartedServer server;
+    ASSERT_TRUE(server.Started());
+    ASSERT_TRUE(SpinUntil([] { return Shell("pactl info >/dev/null 2>&1"); }));
+    ASSERT_TRUE(SpinUntil([&] { return !setFails(); }));
+    recorder.Collect();
+    volume.SetLevel(60);
+    EXPECT_EQ("39322", RawMaster());
+    EXPECT_EQ(std::vector<std::string>{"level 60"}, recorder.Collect());
+    ASSERT_TRUE(Shell(Amixer("13107")));
+    EXPECT_EQ(std::vector<std::string>{"level 20"}, recorder.Collect()) << "outside changes after the card came back";
+}
+
 }  // namespace

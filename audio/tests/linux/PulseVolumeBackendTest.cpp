@@ -8,17 +8,12 @@
 
 #include <gtest/gtest.h>
 #include <pulse/pulseaudio.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -180,29 +175,6 @@ bool SinkIsAt(const std::string& sink, const std::string& percent) {
 }
 
 // What a user does by choosing another output, and then by unplugging it.
-
-// A sound server of our own, started again after the session's one was told to exit.
-class RestartedServer {
-public:
-    RestartedServer() {
-        const std::string session = std::getenv("SONARI_SESSION_DIR");
-        const std::string script = session + "/pulse.pa";
-        const std::string log = "--log-target=file:" + session + "/log/pulseaudio-restarted.log";
-        const char* argv[] = {"pulseaudio", "-n", "-F", script.c_str(), "--daemonize=no", "--use-pid-file=no",
-                              "--system=false", "--exit-idle-time=-1", "--realtime=no", "--high-priority=no",
-                              "--no-cpu-limit=yes", log.c_str(), nullptr};
-        if (posix_spawnp(&pid_, "pulseaudio", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
-    }
-    ~RestartedServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    bool Started() const { return pid_ > 0; }
-
-private:
-    pid_t pid_ = 0;
-};
 
 bool OperationsFail(VolumeControl& volume) {
     try {

@@ -3,9 +3,14 @@
 #include "audio/VolumeControl.h"
 
 #include <glib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
+
+extern char** environ;
 
 bool Shell(const std::string& command) {
     return std::system(command.c_str()) == 0;
@@ -60,4 +65,21 @@ std::vector<std::string> SignalRecorder::Collect() {
     std::vector<std::string> collected;
     collected.swap(events);
     return collected;
+}
+
+RestartedServer::RestartedServer() {
+    const std::string session = std::getenv("SONARI_SESSION_DIR");
+    const std::string script = session + "/pulse.pa";
+    const std::string log = "--log-target=file:" + session + "/log/pulseaudio-restarted.log";
+    const char* argv[] = {"pulseaudio", "-n", "-F", script.c_str(), "--daemonize=no", "--use-pid-file=no",
+                          "--system=false", "--exit-idle-time=-1", "--realtime=no", "--high-priority=no",
+                          "--no-cpu-limit=yes", log.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "pulseaudio", nullptr, nullptr, const_cast<char**>(argv), environ) == 0) pid_ = pid;
+}
+
+RestartedServer::~RestartedServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
 }

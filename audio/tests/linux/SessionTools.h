@@ -39,5 +39,19 @@ private:
     std::thread::id guiThread_;
 };
 
+// A sound server of our own, started again after the session's one was told
+// to exit, and stopped by its PID when the test is done with it.
+class RestartedServer {
+public:
+    RestartedServer();
+    ~RestartedServer();
+    RestartedServer(const RestartedServer&) = delete;
+    RestartedServer& operator=(const RestartedServer&) = delete;
+    bool Started() const { return pid_ > 0; }
+
+private:
+    int pid_ = 0;
+};
+
 // The session's null sink, as the server's own tools name it.
 inline const char* const SessionSink = "sonari_null";
