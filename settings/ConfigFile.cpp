@@ -2,14 +2,17 @@
 
 #include "settings/ConfigArchive.h"
 #include "settings/ExecutablePath.h"
+#include "settings/RegularFile.h"
 #include "settings/ReplaceFile.h"
 #include "settings/UserFolders.h"
 
-#include <fstream>
+#include <sstream>
 
 namespace {
 
 constexpr const char* FileName = "config.xml";
+// Ours are a few kilobytes; anything far larger is not a configuration we wrote.
+constexpr std::size_t MaxConfigFileSize = 1024 * 1024;
 
 // The application's name is the executable's file name without extension.
 std::filesystem::path DefaultDirectory() noexcept {
@@ -40,8 +43,10 @@ Config ConfigFile::Load() const {
     try {
         std::error_code error;
         if (path_.empty() || !std::filesystem::is_directory(directory_, error)) return config;
-        std::ifstream in(path_, std::ios::in | std::ios::binary);
-        if (!in) return config;
+        RemoveLeftoverTemporaries(path_);
+        const std::optional<std::string> text = ReadRegularFile(path_, MaxConfigFileSize);
+        if (!text) return config;
+        std::istringstream in(*text);
         ReadConfigArchive(in, config);
     } catch (...) {
         // Whatever was read before the failure stays.

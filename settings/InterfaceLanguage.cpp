@@ -1,10 +1,14 @@
 #include "settings/InterfaceLanguage.h"
 
+#include "settings/CatalogueCheck.h"
 #include "settings/CatalogueSearch.h"
 #include "settings/Config.h"
 #include "settings/PathText.h"
+#include "settings/RegularFile.h"
 #include "settings/ToolkitLanguages.h"
 #include "settings/Wx28Languages.h"
+
+#include "core/Log.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -16,7 +20,9 @@
 namespace {
 
 // Loads any domain's catalogue "<domain>.mo" by our search; the language is
-// fixed when the loader is made, whatever variant the toolkit asks for.
+// fixed when the loader is made, whatever variant the toolkit asks for. The
+// toolkit trusts a catalogue's offsets, so each file is read once, checked,
+// and handed over as the bytes that were checked; a damaged one is skipped.
 class CatalogueLoader : public wxTranslationsLoader {
 public:
     CatalogueLoader(std::string canonicalName, std::vector<std::filesystem::path> prefixes)
@@ -25,11 +31,18 @@ public:
     wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
         const std::string fileName = (domain + ".mo").utf8_string();
         for (const std::filesystem::path& candidate : GetCatalogueCandidates(fileName, canonicalName_, prefixes_, true)) {
-            std::error_code error;
-            if (!std::filesystem::is_regular_file(candidate, error)) continue;
-            const std::u8string name = candidate.u8string();
-            const wxString path = wxString::FromUTF8(reinterpret_cast<const char*>(name.data()), name.size());
-            if (wxMsgCatalog* catalog = wxMsgCatalog::CreateFromFile(path, domain)) return catalog;
+            const std::optional<std::string> bytes = ReadRegularFile(candidate, MaxCatalogueSize);
+            if (!bytes) continue;
+            if (!IsSoundCatalogue(*bytes)) {
+                const std::u8string name = candidate.u8string();
+                Core::LogWarning("skipped the damaged message catalogue " +
+                                 std::string(reinterpret_cast<const char*>(name.data()), name.size()));
+                continue;
+            }
+            // The catalogue keeps the buffer, so it gets one of its own.
+            wxCharBuffer data(bytes->size());
+            std::copy(bytes->begin(), bytes->end(), data.data());
+            if (wxMsgCatalog* catalog = wxMsgCatalog::CreateFromData(data, domain)) return catalog;
         }
         return nullptr;
     }
@@ -68,7 +81,8 @@ void InterfaceLanguage::Set(int languageId, const std::wstring& languagesPath) n
             locale_->Init(toolkitLanguage, wxLOCALE_LOAD_DEFAULT);
         }
 
-        AddPrefix(".");
+        // Only the program's own languages folder: a catalogue in whatever
+        // folder the program was started from must not replace its texts.
         AddPrefix(PathFromWide(languagesPath));
 
         auto translations = std::make_unique<wxTranslations>();

@@ -9,3 +9,8 @@
 // or the new one, never a partial file. Lines end the platform's text-file way.
 // Throws std::system_error; the temporary file is removed on failure.
 void ReplaceTextFile(const std::filesystem::path& path, std::string_view text);
+
+// Removes the temporary files that replacements of `path` left behind when
+// their process was killed mid-way: only files named as ours, only those of
+// processes that no longer run. Never fails.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) noexcept;

@@ -5,6 +5,7 @@
 #include "ui/ErrorDialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -87,6 +88,11 @@ TEST(StartUpTest, VersionRecordAnswersTrueOnceThenFalse) {
     EXPECT_TRUE(IsNewVersionInstalled(record));
     EXPECT_FALSE(IsNewVersionInstalled(record));
     std::ofstream(record) << "garbage";
+    EXPECT_TRUE(IsNewVersionInstalled(record));
+    EXPECT_FALSE(IsNewVersionInstalled(record));
+    // A FIFO in its place would block a reader for good; it is replaced by the record.
+    std::filesystem::remove(record);
+    ASSERT_EQ(0, mkfifo(record.c_str(), 0600));
     EXPECT_TRUE(IsNewVersionInstalled(record));
     EXPECT_FALSE(IsNewVersionInstalled(record));
 }

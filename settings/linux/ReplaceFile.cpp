@@ -1,6 +1,7 @@
 #include "settings/ReplaceFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -49,11 +50,34 @@ private:
     std::filesystem::path path_;
 };
 
+// "<file>.tmp-<pid>-<counter>-<attempt>", so that a leftover tells whose it was.
+constexpr std::string_view TemporaryMark = ".tmp-";
+
 std::filesystem::path TemporaryName(const std::filesystem::path& path, unsigned attempt) {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path name = path;
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(attempt);
+    name += std::string(TemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+            std::to_string(attempt);
     return name;
+}
+
+// The process id in a temporary's name after "<file>.tmp-", or 0 when the name is not one of ours.
+pid_t OwnerOfTemporary(std::string_view name, std::string_view prefix) {
+    if (name.substr(0, prefix.size()) != prefix) return 0;
+    name.remove_prefix(prefix.size());
+    pid_t pid = 0;
+    int dashes = 0;
+    for (char c : name) {
+        if (c == '-') {
+            ++dashes;
+        } else if (c < '0' || c > '9') {
+            return 0;
+        } else if (dashes == 0) {
+            if (pid > 10000000) return 0;
+            pid = pid * 10 + (c - '0');
+        }
+    }
+    return dashes == 2 ? pid : 0;
 }
 
 // Creates a new file; 0666 lets the user's umask decide, as for any file the program creates.
@@ -89,6 +113,7 @@ void SyncFolder(const std::filesystem::path& folder) noexcept {
 }  // namespace
 
 void ReplaceTextFile(const std::filesystem::path& path, std::string_view text) {
+    RemoveLeftoverTemporaries(path);
     std::filesystem::path temporaryPath;
     FileDescriptor file(CreateExclusive(path, temporaryPath));
     TemporaryFile temporary(temporaryPath);
@@ -98,4 +123,20 @@ void ReplaceTextFile(const std::filesystem::path& path, std::string_view text) {
     if (::rename(temporary.Path().c_str(), path.c_str()) != 0) ThrowErrno("rename");
     temporary.Release();
     SyncFolder(path.parent_path());
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) noexcept {
+    try {
+        const std::string prefix = path.filename().string() + std::string(TemporaryMark);
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+            const pid_t owner = OwnerOfTemporary(entry.path().filename().string(), prefix);
+            if (owner <= 0 || owner == ::getpid()) continue;
+            if (::kill(owner, 0) == 0 || errno != ESRCH) continue;  // its writer may still be at work
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    } catch (...) {
+        // Leftovers stay until the next attempt.
+    }
 }

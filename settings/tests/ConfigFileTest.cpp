@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <ostream>
@@ -244,6 +247,39 @@ TEST_F(ConfigFileTest, FailedSaveLeavesThePreviousFileByteForByte) {
 
     file.Save(Config());
     EXPECT_EQ(file.Load(), Config());
+}
+
+TEST_F(ConfigFileTest, AnythingButARegularFileGivesDefaultsWithoutBlocking) {
+    std::filesystem::create_directories(ConfigFolder());
+    ASSERT_EQ(0, ::mkfifo(ConfigPath().c_str(), 0600));  // opened for reading it would wait for a writer for good
+    EXPECT_EQ(ConfigFile(ConfigFolder()).Load(), Config());
+    std::filesystem::remove(ConfigPath());
+    std::filesystem::create_directory(ConfigPath());
+    EXPECT_EQ(ConfigFile(ConfigFolder()).Load(), Config());
+}
+
+// What a kill in the middle of a save leaves: temporaries named after their
+// process. Those of processes gone are removed at the next load or save;
+// a running writer's and anything not named like ours stay.
+TEST_F(ConfigFileTest, TemporariesLeftByKilledSavesAreRemoved) {
+    const ConfigFile file(ConfigFolder());
+    file.Save(CustomConfig());
+    const std::string running = "config.xml.tmp-" + std::to_string(::getppid()) + "-0-0";
+    const std::vector<std::string> leftovers{"config.xml.tmp-4194301-0-0", "config.xml.tmp-4194300-12-3"};
+    const std::vector<std::string> foreign{"config.xml.tmp-notours", "other.xml.tmp-4194300-0-0", "config.xml.bak"};
+    for (const auto& name : leftovers) WriteBytes(ConfigFolder() / name, "<Config");
+    for (const auto& name : foreign) WriteBytes(ConfigFolder() / name, "kept");
+    WriteBytes(ConfigFolder() / running, "<Config");
+
+    EXPECT_EQ(file.Load(), CustomConfig());
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(ConfigFolder())) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = foreign;
+    expected.push_back("config.xml");
+    expected.push_back(running);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, left);
 }
 
 TEST_F(ConfigFileTest, SaveIntoAnUnusableFolderIsSilent) {

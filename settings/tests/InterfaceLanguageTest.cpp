@@ -1,12 +1,15 @@
 #include "settings/InterfaceLanguage.h"
 
 #include "input/HotKeyIds.h"
+#include "settings/CatalogueCheck.h"
 #include "settings/PathText.h"
+#include "settings/RegularFile.h"
 #include "settings/tests/TestFolder.h"
 
 #include <wx/translation.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,6 +84,29 @@ TEST_F(InterfaceLanguageTest, CodeZeroUsesTheUsersLanguage) {
 TEST_F(InterfaceLanguageTest, DamagedCatalogueLeavesEnglish) {
     WriteBytes(folder / "German.mo", "not a catalogue");
     language.Set(87, WideFromPath(folder.Path()));
+    EXPECT_EQ(Translate("Exit"), "Exit");
+}
+
+TEST_F(InterfaceLanguageTest, CataloguesInTheCurrentFolderAreNotLoaded) {
+    std::filesystem::copy_file(ShippedLanguages / "German.mo", folder / "German.mo");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    language.Set(87, WideFromPath(folder / "nowhere"));
+    const std::string exit = Translate("Exit");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(exit, "Exit");
+}
+
+TEST_F(InterfaceLanguageTest, ACatalogueCutShortOrAFifoIsSkipped) {
+    std::string bytes = ReadRegularFile(ShippedLanguages / "German.mo", MaxCatalogueSize).value();
+    bytes.resize(bytes.size() / 2);
+    WriteBytes(folder / "German.mo", bytes);
+    language.Set(87, WideFromPath(folder.Path()));
+    EXPECT_EQ(Translate("Exit"), "Exit");
+
+    TestFolder fifoFolder;
+    ASSERT_EQ(0, mkfifo((fifoFolder / "German.mo").c_str(), 0600));
+    language.Set(87, WideFromPath(fifoFolder.Path()));  // would block for good if the FIFO were opened for reading
     EXPECT_EQ(Translate("Exit"), "Exit");
 }
 

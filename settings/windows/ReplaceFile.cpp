@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 #include <system_error>
 
@@ -43,5 +44,28 @@ void ReplaceTextFile(const std::filesystem::path& path, std::string_view text) {
         const DWORD moveError = GetLastError();
         DeleteFileW(temporary.c_str());
         throw std::system_error(static_cast<int>(moveError), std::system_category(), "MoveFileExW");
+    }
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) noexcept {
+    // A temporary is named after its process; one whose process is gone is a leftover.
+    try {
+        const std::wstring prefix = path.filename().wstring() + L".tmp-";
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+            const std::wstring name = entry.path().filename().wstring();
+            if (name.compare(0, prefix.size(), prefix) != 0) continue;
+            const DWORD pid = static_cast<DWORD>(std::wcstoul(name.c_str() + prefix.size(), nullptr, 10));
+            if (!pid || pid == GetCurrentProcessId()) continue;
+            if (const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid)) {
+                const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+                CloseHandle(process);
+                if (running) continue;
+            }
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    } catch (...) {
+        // Leftovers stay until the next attempt.
     }
 }
