@@ -1,13 +1,14 @@
 #include "app/App.h"
 
 #include "app/Application.h"
+#include "app/InstanceLock.h"
 #include "app/ProductInfo.h"
 #include "app/TerminationRequests.h"
 #include "core/Log.h"
 #include "ui/ErrorDialog.h"
+#include "ui/ModalWindows.h"
 
 #include <wx/evtloop.h>
-#include <wx/snglinst.h>
 #include <wx/utils.h>
 
 namespace {
@@ -34,7 +35,7 @@ App::App(ApplicationFactory createApplication)
 App::~App() {
     // The toolkit skips OnExit after a failed OnInit.
     application_.reset();
-    instanceChecker_.reset();
+    instanceLock_.reset();
 }
 
 bool App::OnInit() {
@@ -42,15 +43,21 @@ bool App::OnInit() {
     // are not installed over a running program there.
     if (!wxApp::OnInit()) return false;
     try {
-        instanceChecker_ = std::make_unique<wxSingleInstanceChecker>(InstanceLockName());
-        if (instanceChecker_->IsAnotherRunning()) {
-            failedStartStatus = 0;  // a second start is not a failure
-            return false;
+        try {
+            instanceLock_ = std::make_unique<InstanceLock>(InstanceLockName().utf8_string());
+            if (!instanceLock_->IsHeld()) {
+                failedStartStatus = 0;  // a second start is not a failure
+                return false;
+            }
+        } catch (const InstanceLock::CreateError& error) {
+            Core::LogError("no place to hold the single-instance lock; a second Sonari will not be stopped",
+                           Core::GetDetails(error));
         }
         // Watched from here on, so that a request during a start-up dialog is not lost.
         WatchTerminationRequests([this] { RequestExit(); });
         application_ = createApplication_();
         if (!exitRequested_) return true;
+        exitRetry_.reset();
         application_.reset();
         failedStartStatus = 0;  // asked to end while starting: a clean end
         return false;
@@ -68,14 +75,29 @@ bool App::OnInit() {
 
 void App::RequestExit() {
     exitRequested_ = true;
-    ExitMainLoop();
-    // While starting, a dialog's modal loop may be the one that runs.
-    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive(); loop && loop != m_mainLoop) loop->Exit();
+    LeaveModalLoops();
+}
+
+// Whatever is open closes as Cancel would; once the main loop is the one
+// running again, it ends. Until then (a handler still unwinding, a modal
+// loop that opened meanwhile, start-up not done) it tries again shortly.
+void App::LeaveModalLoops() {
+    CloseModalWindows();
+    if (m_mainLoop && wxEventLoopBase::GetActive() == m_mainLoop) {
+        ExitMainLoop();
+        return;
+    }
+    if (!exitRetry_) {
+        exitRetry_ = std::make_unique<wxTimer>(this);
+        Bind(wxEVT_TIMER, [this](wxTimerEvent&) { LeaveModalLoops(); }, exitRetry_->GetId());
+    }
+    exitRetry_->StartOnce(20);
 }
 
 int App::OnExit() {
+    exitRetry_.reset();
     StopWatchingTerminationRequests();
     application_.reset();
-    instanceChecker_.reset();
+    instanceLock_.reset();
     return wxApp::OnExit();
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <wx/app.h>
+#include <wx/timer.h>
 
 #include <functional>
 #include <memory>
 
 class Application;
-class wxSingleInstanceChecker;
+class InstanceLock;
 
 // The toolkit's application object: keeps a single instance per user, builds
 // the central Application, reports a failed start and tears down at exit.
@@ -25,13 +26,16 @@ public:
     static int FailedStartStatus() { return failedStartStatus; }
 
 private:
-    // SIGTERM and the like: leave through the same path as the menu's Exit.
+    // SIGTERM and the like: close what is open and leave through the same
+    // path as the menu's Exit, from wherever the program is.
     void RequestExit();
+    void LeaveModalLoops();
 
     static int failedStartStatus;
     bool exitRequested_ = false;
 
     ApplicationFactory createApplication_;
-    std::unique_ptr<wxSingleInstanceChecker> instanceChecker_;
+    std::unique_ptr<InstanceLock> instanceLock_;
+    std::unique_ptr<wxTimer> exitRetry_;
     std::unique_ptr<Application> application_;
 };

@@ -7,7 +7,7 @@
 namespace {
 
 std::function<void()> handler;
-guint sources[2] = {0, 0};
+guint sources[3] = {0, 0, 0};
 
 gboolean OnSignal(gpointer) {
     if (handler) handler();
@@ -21,6 +21,8 @@ void WatchTerminationRequests(std::function<void()> onRequest) {
     // GLib turns the signals into main-loop events, so the handler runs on the GUI thread.
     if (!sources[0]) sources[0] = g_unix_signal_add(SIGTERM, OnSignal, nullptr);
     if (!sources[1]) sources[1] = g_unix_signal_add(SIGINT, OnSignal, nullptr);
+    // A closed terminal or a logout: end cleanly too, rather than die with the lock held.
+    if (!sources[2]) sources[2] = g_unix_signal_add(SIGHUP, OnSignal, nullptr);
 }
 
 void StopWatchingTerminationRequests() noexcept {

@@ -1,0 +1,10 @@
+#pragma once
+
+// Closes every modal dialog, message box and pop-up menu the program has
+// open, as their Cancel or Escape would: their modal loops return and
+// nothing is applied. Used when the program is asked to end.
+void CloseModalWindows() noexcept;
+
+// The platform's own modal windows that the toolkit does not track (native
+// message boxes, pop-up menus); defined once per platform.
+void CloseNativeModalWindows() noexcept;
