@@ -125,23 +125,16 @@ void Application::RunStartUpActions() {
 void Application::SetLanguage(int languageId) noexcept { locale.Set(languageId, settings.general.LanguagesPath); }
 
 void Application::EnableAutorun() {
-    try {
+    Core::WrapFailuresOf<EnableAutorunError, AutorunManager::Error>([] {
         AutorunManager autorun;
         autorun.Add(ProductName, wxString(WideFromPath(GetExecutablePath())));
-    } catch (const AutorunManager::Error& cause) {
-        EnableAutorunError error;
-        Core::SetCause(error, cause);
-        throw error;
-    }
+    });
 }
 
 void Application::DisableAutorun() {
-    try {
+    // Removing reports nothing; only a registration place that cannot be opened fails.
+    Core::WrapFailuresOf<EnableAutorunError, AutorunManager::CreateError>([] {
         AutorunManager autorun;
         autorun.Remove(ProductName);
-    } catch (const AutorunManager::CreateError& cause) {
-        EnableAutorunError error;
-        Core::SetCause(error, cause);
-        throw error;
-    }
+    });
 }
