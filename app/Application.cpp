@@ -84,16 +84,9 @@ void Application::ConnectSignals() {
 
     hotKeys->ConnectPressed(IncVolume, std::ref(c.incVolume));
     hotKeys->ConnectPressed(DecVolume, std::ref(c.decVolume));
-    hotKeys->ConnectPressed(SetVolume10, std::ref(c.setVolume10));
-    hotKeys->ConnectPressed(SetVolume20, std::ref(c.setVolume20));
-    hotKeys->ConnectPressed(SetVolume30, std::ref(c.setVolume30));
-    hotKeys->ConnectPressed(SetVolume40, std::ref(c.setVolume40));
-    hotKeys->ConnectPressed(SetVolume50, std::ref(c.setVolume50));
-    hotKeys->ConnectPressed(SetVolume60, std::ref(c.setVolume60));
-    hotKeys->ConnectPressed(SetVolume70, std::ref(c.setVolume70));
-    hotKeys->ConnectPressed(SetVolume80, std::ref(c.setVolume80));
-    hotKeys->ConnectPressed(SetVolume90, std::ref(c.setVolume90));
-    hotKeys->ConnectPressed(SetVolume100, std::ref(c.setVolume100));
+    for (std::size_t index = 0; index < c.setVolume.size(); ++index) {
+        hotKeys->ConnectPressed(static_cast<HotKeyIds>(SetVolume10 + index), std::ref(c.setVolume[index]));
+    }
     hotKeys->ConnectPressed(MuteSound, std::ref(c.muteSound));
     hotKeys->ConnectSmoothIncVolumePressed(std::ref(c.smoothIncVolume));
     hotKeys->ConnectSmoothDecVolumePressed(std::ref(c.smoothDecVolume));

@@ -3,8 +3,14 @@
 #include "app/FeedbackCommands.h"
 #include "app/VolumeCommands.h"
 #include "app/WindowCommands.h"
+#include "input/HotKeyIds.h"
+
+#include <array>
 
 class Application;
+
+// One set-volume command per hot key SetVolume10 … SetVolume100.
+inline constexpr std::size_t SetVolumeCount = SetVolume100 - SetVolume10 + 1;
 
 // Every long-lived command. Handlers are connected by reference, so a change
 // of a command's step or enabled flag is seen by every connection.
@@ -16,16 +22,8 @@ public:
     Commands& operator=(const Commands&) = delete;
 
     UpdateTrayIconCommand updateTrayIcon;
-    SetVolumeCommand<10> setVolume10;
-    SetVolumeCommand<20> setVolume20;
-    SetVolumeCommand<30> setVolume30;
-    SetVolumeCommand<40> setVolume40;
-    SetVolumeCommand<50> setVolume50;
-    SetVolumeCommand<60> setVolume60;
-    SetVolumeCommand<70> setVolume70;
-    SetVolumeCommand<80> setVolume80;
-    SetVolumeCommand<90> setVolume90;
-    SetVolumeCommand<100> setVolume100;
+    // Indexed by hot-key id from SetVolume10: 10 %, 20 %, … 100 %.
+    std::array<SetVolumeCommand, SetVolumeCount> setVolume;
     IncVolumeCommand incVolume;
     DecVolumeCommand decVolume;
     IncVolumeCommand smoothIncVolume;

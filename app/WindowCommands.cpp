@@ -24,10 +24,7 @@
 
 namespace {
 
-// Keep the options dialog and the quit question single; cleared however the command ends.
-bool optionsShown = false;
-bool quitQuestionShown = false;
-
+// Sets a flag for as long as it lives: cleared however the command ends.
 class FlagGuard {
 public:
     explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
@@ -58,18 +55,18 @@ void ShowMainMenuCommand::operator()() const {
 
 void ExitCommand::operator()() const { wxTheApp->ExitMainLoop(); }
 
-void ExitWithConfirmCommand::operator()() const {
-    if (quitQuestionShown) return;
-    const FlagGuard shown(quitQuestionShown);
+void ExitWithConfirmCommand::operator()() {
+    if (asking) return;
+    const FlagGuard guard(asking);
     if (wxMessageBox(wxGetTranslation("Are you sure you want to quit Sonari?"), "Sonari", wxYES_NO | wxICON_QUESTION) ==
         wxYES) {
         ExitCommand()();
     }
 }
 
-void ShowOptionsCommand::operator()(int page) const {
-    if (optionsShown) return;  // one options dialog at a time
-    const FlagGuard shown(optionsShown);
+void ShowOptionsCommand::operator()(int page) {
+    if (shown) return;
+    const FlagGuard guard(shown);
     try {
         OptionsDialog dialog;
         const ApplyOptionsCommand apply(application, dialog);

@@ -6,14 +6,16 @@ class SystemTrayIcon;
 
 // The commands that open windows or end the program.
 
+// One options dialog at a time: a second request while it is open does nothing.
 class ShowOptionsCommand {
 public:
     explicit ShowOptionsCommand(Application& application) : application(application) {}
 
-    void operator()() const { (*this)(0); }
-    void operator()(int page) const;  // 0 General, 1 Hot Keys, 2 Mouse
+    void operator()() { (*this)(0); }
+    void operator()(int page);  // 0 General, 1 Hot Keys, 2 Mouse
 
     Application& application;
+    bool shown = false;
 };
 
 class ShowMainMenuCommand {
@@ -49,5 +51,7 @@ public:
 // Asks first; a second request while the question is open does nothing.
 class ExitWithConfirmCommand {
 public:
-    void operator()() const;
+    void operator()();
+
+    bool asking = false;
 };
