@@ -26,6 +26,8 @@ Application::Application() {
 
 Application::~Application() = default;
 
+Commands& Application::GetCommands() noexcept { return *commands; }
+
 void Application::Construct() {
     wxTheApp->SetAppName(ProductName);
     // A tray program has no main window; closing a dialog must not end it.
@@ -70,7 +72,8 @@ void Application::CreateObjects() {
     onscreenDisplay.reset(new OnscreenDisplay(muted, static_cast<int>(level)));
     onscreenDisplay->SetTransparency(settings.general.OnScreenTransparency);
 
-    commands = std::make_shared<Commands>(*this);
+    commands = std::make_shared<Commands>(*this, settings, *trayIcons, *volumeControl, *trayIcon, *hotKeys,
+                                          *onscreenDisplay, *mouseHook);
 }
 
 void Application::ConnectSignals() {
@@ -116,6 +119,8 @@ void Application::RunStartUpActions() {
 }
 
 void Application::SetLanguage(int languageId) noexcept { locale.Set(languageId, settings.general.LanguagesPath); }
+
+void Application::SaveSettings() noexcept { configFile.Save(settings); }
 
 void Application::EnableAutorun() {
     Core::WrapFailuresOf<EnableAutorunError, AutorunManager::Error>([] {

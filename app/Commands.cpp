@@ -1,6 +1,6 @@
 #include "app/Commands.h"
 
-#include "app/Application.h"
+#include "settings/Config.h"
 
 namespace {
 
@@ -11,16 +11,20 @@ std::array<SetVolumeCommand, SetVolumeCount> MakeSetVolumeCommands(VolumeControl
 
 }  // namespace
 
-Commands::Commands(Application& application)
-    : updateTrayIcon(*application.trayIcon, *application.volumeControl, *application.trayIcons),
-      setVolume(MakeSetVolumeCommands(*application.volumeControl)),
-      incVolume(application.settings.general.VolumeChangeStep, *application.volumeControl),
-      decVolume(application.settings.general.VolumeChangeStep, *application.volumeControl),
-      smoothIncVolume(1, *application.volumeControl),
-      smoothDecVolume(1, *application.volumeControl),
-      muteSound(*application.volumeControl),
-      showOptions(application),
-      showMainMenu(*application.trayIcon, *this),
-      showHelp(application),
-      showOnscreenDisplay(application.settings.general.ShowOnScreenDisplay, *application.onscreenDisplay),
-      testVolume(application.settings.general.PlaySound) {}
+Commands::Commands(OptionsHost& host, Config& settings, TrayIconList& trayIcons, VolumeControl& volumeControl,
+                   SystemTrayIcon& trayIcon, HotKeyList& hotKeys, OnscreenDisplay& onscreenDisplay,
+                   MouseHook& mouseHook)
+    : updateTrayIcon(trayIcon, volumeControl, trayIcons),
+      setVolume(MakeSetVolumeCommands(volumeControl)),
+      incVolume(settings.general.VolumeChangeStep, volumeControl),
+      decVolume(settings.general.VolumeChangeStep, volumeControl),
+      smoothIncVolume(1, volumeControl),
+      smoothDecVolume(1, volumeControl),
+      muteSound(volumeControl),
+      // The options reach the commands declared after them too; they are only used once the set is built.
+      showOptions(OptionsTargets{host, settings, volumeControl, trayIcon, trayIcons, hotKeys, onscreenDisplay,
+                                 mouseHook, incVolume, decVolume, showOnscreenDisplay, testVolume}),
+      showMainMenu(trayIcon, *this),
+      showHelp(hotKeys, settings, showOptions),
+      showOnscreenDisplay(settings.general.ShowOnScreenDisplay, onscreenDisplay),
+      testVolume(settings.general.PlaySound) {}

@@ -1,22 +1,24 @@
 #pragma once
 
 #include "app/FeedbackCommands.h"
+#include "app/OptionsTargets.h"
 #include "app/VolumeCommands.h"
 #include "app/WindowCommands.h"
 #include "input/HotKeyIds.h"
 
 #include <array>
 
-class Application;
-
 // One set-volume command per hot key SetVolume10 … SetVolume100.
 inline constexpr std::size_t SetVolumeCount = SetVolume100 - SetVolume10 + 1;
 
 // Every long-lived command. Handlers are connected by reference, so a change
-// of a command's step or enabled flag is seen by every connection.
+// of a command's step or enabled flag is seen by every connection. Each
+// command gets only the objects it uses; all of them outlive the set.
 class Commands {
 public:
-    explicit Commands(Application& application);
+    // The steps and enabled flags start from `settings`.
+    Commands(OptionsHost& host, Config& settings, TrayIconList& trayIcons, VolumeControl& volumeControl,
+             SystemTrayIcon& trayIcon, HotKeyList& hotKeys, OnscreenDisplay& onscreenDisplay, MouseHook& mouseHook);
 
     Commands(const Commands&) = delete;
     Commands& operator=(const Commands&) = delete;

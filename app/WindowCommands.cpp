@@ -1,11 +1,11 @@
 #include "app/WindowCommands.h"
 
-#include "app/Application.h"
 #include "app/Commands.h"
 #include "app/OptionsCommands.h"
 #include "app/ProductInfo.h"
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
+#include "settings/Config.h"
 #include "ui/ImageLoader.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/HelpDialog.h"
@@ -69,11 +69,11 @@ void ShowOptionsCommand::operator()(int page) {
     const FlagGuard guard(shown);
     try {
         OptionsDialog dialog;
-        const ApplyOptionsCommand apply(application, dialog);
+        const ApplyOptionsCommand apply(targets, dialog);
         dialog.ConnectOkClicked(std::cref(apply));
         dialog.ConnectApplyClicked(std::cref(apply));
-        FillOptionsDialog(application, dialog);
-        const RestoreDefaultHotKeysCommand restore(application, dialog.HotKeys());
+        FillOptionsDialog(targets, dialog);
+        const RestoreDefaultHotKeysCommand restore(targets.hotKeys, dialog.HotKeys());
         const EditHotKeyCommand edit(dialog.HotKeys());
         dialog.HotKeys().ConnectResetClicked(std::cref(restore));
         dialog.HotKeys().ConnectEditClicked(std::cref(edit));
@@ -88,12 +88,11 @@ void ShowHelpCommand::operator()() const {
     // The rows show the hot keys in force, or the configured ones where none is registered.
     std::array<KeySequence, HotKeyCount> keys;
     for (std::size_t id = 0; id < HotKeyCount; ++id) {
-        const auto hotKey = application.hotKeys->GetHotKey(static_cast<HotKeyIds>(id));
-        keys[id] = hotKey ? hotKey->GetKeySequence() : application.settings.hotKeys.keys[id];
+        const auto hotKey = hotKeys.GetHotKey(static_cast<HotKeyIds>(id));
+        keys[id] = hotKey ? hotKey->GetKeySequence() : settings.hotKeys.keys[id];
     }
-    HelpDialog dialog(MakeHelpRows(keys, application.settings.mouse.Modifiers));
-    Commands& commands = *application.commands;
-    dialog.ConnectOptionsLinkClicked([&commands] { commands.showOptions(1); });
+    HelpDialog dialog(MakeHelpRows(keys, settings.mouse.Modifiers));
+    dialog.ConnectOptionsLinkClicked([this] { showOptions(1); });
     dialog.ShowModal();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
-class Application;
+#include "app/OptionsTargets.h"
+
 class Commands;
+struct Config;
+class HotKeyList;
 class SystemTrayIcon;
 
 // The commands that open windows or end the program.
@@ -9,12 +12,12 @@ class SystemTrayIcon;
 // One options dialog at a time: a second request while it is open does nothing.
 class ShowOptionsCommand {
 public:
-    explicit ShowOptionsCommand(Application& application) : application(application) {}
+    explicit ShowOptionsCommand(const OptionsTargets& targets) : targets(targets) {}
 
     void operator()() { (*this)(0); }
     void operator()(int page);  // 0 General, 1 Hot Keys, 2 Mouse
 
-    Application& application;
+    OptionsTargets targets;
     bool shown = false;
 };
 
@@ -28,13 +31,17 @@ public:
     Commands& commands;
 };
 
+// The help lists the hot keys in force; its options link opens the Hot Keys page.
 class ShowHelpCommand {
 public:
-    explicit ShowHelpCommand(Application& application) : application(application) {}
+    ShowHelpCommand(const HotKeyList& hotKeys, const Config& settings, ShowOptionsCommand& showOptions)
+        : hotKeys(hotKeys), settings(settings), showOptions(showOptions) {}
 
     void operator()() const;
 
-    Application& application;
+    const HotKeyList& hotKeys;
+    const Config& settings;
+    ShowOptionsCommand& showOptions;
 };
 
 class ShowAboutDialogCommand {
