@@ -26,6 +26,8 @@ Application::Application() {
 
 Application::~Application() = default;
 
+Commands& Application::GetCommands() noexcept { return *commands; }
+
 void Application::Construct() {
     wxTheApp->SetAppName(ProductName);
     // A tray program has no main window; closing a dialog must not end it.
@@ -70,7 +72,8 @@ void Application::CreateObjects() {
     onscreenDisplay.reset(new OnscreenDisplay(muted, static_cast<int>(level)));
     onscreenDisplay->SetTransparency(settings.general.OnScreenTransparency);
 
-    commands = std::make_shared<Commands>(*this);
+    commands = std::make_shared<Commands>(*this, settings, *trayIcons, *volumeControl, *trayIcon, *hotKeys,
+                                          *onscreenDisplay, *mouseHook);
 }
 
 void Application::ConnectSignals() {
@@ -84,16 +87,9 @@ void Application::ConnectSignals() {
 
     hotKeys->ConnectPressed(IncVolume, std::ref(c.incVolume));
     hotKeys->ConnectPressed(DecVolume, std::ref(c.decVolume));
-    hotKeys->ConnectPressed(SetVolume10, std::ref(c.setVolume10));
-    hotKeys->ConnectPressed(SetVolume20, std::ref(c.setVolume20));
-    hotKeys->ConnectPressed(SetVolume30, std::ref(c.setVolume30));
-    hotKeys->ConnectPressed(SetVolume40, std::ref(c.setVolume40));
-    hotKeys->ConnectPressed(SetVolume50, std::ref(c.setVolume50));
-    hotKeys->ConnectPressed(SetVolume60, std::ref(c.setVolume60));
-    hotKeys->ConnectPressed(SetVolume70, std::ref(c.setVolume70));
-    hotKeys->ConnectPressed(SetVolume80, std::ref(c.setVolume80));
-    hotKeys->ConnectPressed(SetVolume90, std::ref(c.setVolume90));
-    hotKeys->ConnectPressed(SetVolume100, std::ref(c.setVolume100));
+    for (std::size_t index = 0; index < c.setVolume.size(); ++index) {
+        hotKeys->ConnectPressed(static_cast<HotKeyIds>(SetVolume10 + index), std::ref(c.setVolume[index]));
+    }
     hotKeys->ConnectPressed(MuteSound, std::ref(c.muteSound));
     hotKeys->ConnectSmoothIncVolumePressed(std::ref(c.smoothIncVolume));
     hotKeys->ConnectSmoothDecVolumePressed(std::ref(c.smoothDecVolume));
@@ -124,24 +120,19 @@ void Application::RunStartUpActions() {
 
 void Application::SetLanguage(int languageId) noexcept { locale.Set(languageId, settings.general.LanguagesPath); }
 
+void Application::SaveSettings() noexcept { configFile.Save(settings); }
+
 void Application::EnableAutorun() {
-    try {
+    Core::WrapFailuresOf<EnableAutorunError, AutorunManager::Error>([] {
         AutorunManager autorun;
         autorun.Add(ProductName, wxString(WideFromPath(GetExecutablePath())));
-    } catch (const AutorunManager::Error& cause) {
-        EnableAutorunError error;
-        Core::SetCause(error, cause);
-        throw error;
-    }
+    });
 }
 
 void Application::DisableAutorun() {
-    try {
+    // Removing reports nothing; only a registration place that cannot be opened fails.
+    Core::WrapFailuresOf<EnableAutorunError, AutorunManager::CreateError>([] {
         AutorunManager autorun;
         autorun.Remove(ProductName);
-    } catch (const AutorunManager::CreateError& cause) {
-        EnableAutorunError error;
-        Core::SetCause(error, cause);
-        throw error;
-    }
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OptionsTargets.h"
 #include "core/Error.h"
 #include "settings/Config.h"
 #include "settings/ConfigFile.h"
@@ -16,10 +17,11 @@ class TrayIconList;
 class VolumeControl;
 
 // The central object: owns the settings and every long-lived object of the
-// program and connects them. Any failure while it is built, after the
-// interface language is set up, becomes Application::CreateError. The
-// commands reach its members directly.
-class Application {
+// program and connects them to the commands. Any failure while it is built,
+// after the interface language is set up, becomes Application::CreateError.
+// The commands get the objects they use when the command set is built; what
+// applying options needs of the application itself is OptionsHost.
+class Application final : public OptionsHost {
 public:
     SONARI_ERROR(Application, Error, Core::RuntimeError);
     SONARI_ERROR(Application, CreateError, Error);
@@ -32,15 +34,22 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Makes the language with this code the interface language; never fails.
-    void SetLanguage(int languageId) noexcept;
+    void SetLanguage(int languageId) noexcept override;
     // Registers or removes the start at log-on; both raise EnableAutorunError.
-    void EnableAutorun();
-    void DisableAutorun();
+    void EnableAutorun() override;
+    void DisableAutorun() override;
+    void SaveSettings() noexcept override;
+
+    // The command set, through which tests drive a real application.
+    Commands& GetCommands() noexcept;
 
 private:
-    InterfaceLanguage locale;
+    void Construct();
+    void CreateObjects();
+    void ConnectSignals();
+    void RunStartUpActions();
 
-public:
+    InterfaceLanguage locale;
     // Destroyed in reverse order: the display first, the settings last.
     Config settings;
     ConfigFile configFile;
@@ -51,10 +60,4 @@ public:
     std::shared_ptr<Commands> commands;
     std::unique_ptr<OnscreenDisplay> onscreenDisplay;
     MouseHook* mouseHook = nullptr;
-
-private:
-    void Construct();
-    void CreateObjects();
-    void ConnectSignals();
-    void RunStartUpActions();
 };

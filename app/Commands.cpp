@@ -1,31 +1,30 @@
 #include "app/Commands.h"
 
-#include "app/Application.h"
+#include "settings/Config.h"
 
-#include <wx/translation.h>
+namespace {
 
-Commands::Commands(Application& application)
-    : updateTrayIcon(*application.trayIcon, *application.volumeControl, *application.trayIcons),
-      setVolume10(*application.volumeControl),
-      setVolume20(*application.volumeControl),
-      setVolume30(*application.volumeControl),
-      setVolume40(*application.volumeControl),
-      setVolume50(*application.volumeControl),
-      setVolume60(*application.volumeControl),
-      setVolume70(*application.volumeControl),
-      setVolume80(*application.volumeControl),
-      setVolume90(*application.volumeControl),
-      setVolume100(*application.volumeControl),
-      incVolume(application.settings.general.VolumeChangeStep, *application.volumeControl),
-      decVolume(application.settings.general.VolumeChangeStep, *application.volumeControl),
-      smoothIncVolume(1, *application.volumeControl),
-      smoothDecVolume(1, *application.volumeControl),
-      muteSound(*application.volumeControl),
-      showOptions(application),
-      showMainMenu(*application.trayIcon, *this),
-      showHelp(application),
-      showOnscreenDisplay(application.settings.general.ShowOnScreenDisplay, *application.onscreenDisplay),
-      testVolume(application.settings.general.PlaySound) {
-    // Kept in the language of this moment, also after a language change.
-    trayIconErrorMessage = wxGetTranslation("Can't update icon in system tray.");
+std::array<SetVolumeCommand, SetVolumeCount> MakeSetVolumeCommands(VolumeControl& volume) {
+    return {{{10, volume}, {20, volume}, {30, volume}, {40, volume}, {50, volume},
+             {60, volume}, {70, volume}, {80, volume}, {90, volume}, {100, volume}}};
 }
+
+}  // namespace
+
+Commands::Commands(OptionsHost& host, Config& settings, TrayIconList& trayIcons, VolumeControl& volumeControl,
+                   SystemTrayIcon& trayIcon, HotKeyList& hotKeys, OnscreenDisplay& onscreenDisplay,
+                   MouseHook& mouseHook)
+    : updateTrayIcon(trayIcon, volumeControl, trayIcons),
+      setVolume(MakeSetVolumeCommands(volumeControl)),
+      incVolume(settings.general.VolumeChangeStep, volumeControl),
+      decVolume(settings.general.VolumeChangeStep, volumeControl),
+      smoothIncVolume(1, volumeControl),
+      smoothDecVolume(1, volumeControl),
+      muteSound(volumeControl),
+      // The options reach the commands declared after them too; they are only used once the set is built.
+      showOptions(OptionsTargets{host, settings, volumeControl, trayIcon, trayIcons, hotKeys, onscreenDisplay,
+                                 mouseHook, incVolume, decVolume, showOnscreenDisplay, testVolume}),
+      showMainMenu(trayIcon, *this),
+      showHelp(hotKeys, settings, showOptions),
+      showOnscreenDisplay(settings.general.ShowOnScreenDisplay, onscreenDisplay),
+      testVolume(settings.general.PlaySound) {}

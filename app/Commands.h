@@ -1,31 +1,31 @@
 #pragma once
 
 #include "app/FeedbackCommands.h"
+#include "app/OptionsTargets.h"
 #include "app/VolumeCommands.h"
 #include "app/WindowCommands.h"
+#include "input/HotKeyIds.h"
 
-class Application;
+#include <array>
+
+// One set-volume command per hot key SetVolume10 … SetVolume100.
+inline constexpr std::size_t SetVolumeCount = SetVolume100 - SetVolume10 + 1;
 
 // Every long-lived command. Handlers are connected by reference, so a change
-// of a command's step or enabled flag is seen by every connection.
+// of a command's step or enabled flag is seen by every connection. Each
+// command gets only the objects it uses; all of them outlive the set.
 class Commands {
 public:
-    explicit Commands(Application& application);
+    // The steps and enabled flags start from `settings`.
+    Commands(OptionsHost& host, Config& settings, TrayIconList& trayIcons, VolumeControl& volumeControl,
+             SystemTrayIcon& trayIcon, HotKeyList& hotKeys, OnscreenDisplay& onscreenDisplay, MouseHook& mouseHook);
 
     Commands(const Commands&) = delete;
     Commands& operator=(const Commands&) = delete;
 
     UpdateTrayIconCommand updateTrayIcon;
-    SetVolumeCommand<10> setVolume10;
-    SetVolumeCommand<20> setVolume20;
-    SetVolumeCommand<30> setVolume30;
-    SetVolumeCommand<40> setVolume40;
-    SetVolumeCommand<50> setVolume50;
-    SetVolumeCommand<60> setVolume60;
-    SetVolumeCommand<70> setVolume70;
-    SetVolumeCommand<80> setVolume80;
-    SetVolumeCommand<90> setVolume90;
-    SetVolumeCommand<100> setVolume100;
+    // Indexed by hot-key id from SetVolume10: 10 %, 20 %, … 100 %.
+    std::array<SetVolumeCommand, SetVolumeCount> setVolume;
     IncVolumeCommand incVolume;
     DecVolumeCommand decVolume;
     IncVolumeCommand smoothIncVolume;

@@ -10,14 +10,19 @@
 
 #include <wx/translation.h>
 
-wxString trayIconErrorMessage;
+UpdateTrayIconCommand::UpdateTrayIconCommand(SystemTrayIcon& trayIcon, VolumeControl& volumeControl,
+                                             TrayIconList& trayIcons)
+    : trayIcon(trayIcon),
+      volumeControl(volumeControl),
+      trayIcons(trayIcons),
+      errorMessage(wxGetTranslation("Can't update icon in system tray.")) {}
 
 void UpdateTrayIconCommand::operator()(unsigned level) const {
     try {
         if (volumeControl.IsMuted()) return;  // the muted picture stays
         trayIcon.SetIcon(trayIcons.GetIcon(level));
     } catch (const Core::Error& error) {
-        ReportError(trayIconErrorMessage, Core::GetDetails(error));
+        ReportError(errorMessage, Core::GetDetails(error));
     }
 }
 
@@ -25,7 +30,7 @@ void UpdateTrayIconCommand::operator()(bool muted) const {
     try {
         trayIcon.SetIcon(muted ? trayIcons.GetMutedIcon() : trayIcons.GetIcon(volumeControl.GetLevel()));
     } catch (const Core::Error& error) {
-        ReportError(trayIconErrorMessage, Core::GetDetails(error));
+        ReportError(errorMessage, Core::GetDetails(error));
     }
 }
 

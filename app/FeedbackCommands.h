@@ -13,13 +13,10 @@ class VolumeControl;
 // state, whoever made it: the tray picture, the on-screen display and the
 // test sound.
 
-// The tray's failure message, translated once when the command set is built.
-extern wxString trayIconErrorMessage;
-
 class UpdateTrayIconCommand {
 public:
-    UpdateTrayIconCommand(SystemTrayIcon& trayIcon, VolumeControl& volumeControl, TrayIconList& trayIcons)
-        : trayIcon(trayIcon), volumeControl(volumeControl), trayIcons(trayIcons) {}
+    // The failure message is translated here and kept, also after a language change.
+    UpdateTrayIconCommand(SystemTrayIcon& trayIcon, VolumeControl& volumeControl, TrayIconList& trayIcons);
 
     void operator()(unsigned level) const;  // a level change keeps the muted picture while muted
     void operator()(bool muted) const;
@@ -27,6 +24,7 @@ public:
     SystemTrayIcon& trayIcon;
     VolumeControl& volumeControl;
     TrayIconList& trayIcons;
+    wxString errorMessage;
 };
 
 class ShowOnscreenDisplayCommand {

@@ -1,11 +1,12 @@
 #include "app/OptionsCommands.h"
 
-#include "app/Application.h"
-#include "app/Commands.h"
+#include "app/FeedbackCommands.h"
+#include "app/VolumeCommands.h"
 #include "audio/VolumeControl.h"
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
 #include "input/MouseHook.h"
+#include "settings/Config.h"
 #include "settings/LanguageList.h"
 #include "settings/PathText.h"
 #include "ui/OnscreenDisplay.h"
@@ -27,67 +28,65 @@
 
 namespace {
 
-void ApplyGeneralPage(Application& app, GeneralPage& page) {
-    GeneralConfig& general = app.settings.general;
+void ApplyGeneralPage(const OptionsTargets& targets, GeneralPage& page) {
+    GeneralConfig& general = targets.settings.general;
     if (page.AutorunBox().GetValue() != general.AutorunAtStartup) {
         if (page.AutorunBox().GetValue()) {
-            app.EnableAutorun();
+            targets.host.EnableAutorun();
         } else {
-            app.DisableAutorun();
+            targets.host.DisableAutorun();
         }
         general.AutorunAtStartup = page.AutorunBox().GetValue();
     }
     if (page.DisplayTrayIconBox().GetValue() != general.DisplayTrayIcon) {
         if (page.DisplayTrayIconBox().GetValue()) {
-            app.trayIcon->Show();
+            targets.trayIcon.Show();
         } else {
-            app.trayIcon->Hide();
+            targets.trayIcon.Hide();
         }
         general.DisplayTrayIcon = page.DisplayTrayIconBox().GetValue();
     }
     if (page.ShowPercentageBox().GetValue() != general.ShowPercentageInTrayIcon) {
-        app.trayIcons->SetShowPercentage(page.ShowPercentageBox().GetValue());
+        targets.trayIcons.SetShowPercentage(page.ShowPercentageBox().GetValue());
         general.ShowPercentageInTrayIcon = page.ShowPercentageBox().GetValue();
-        if (!app.volumeControl->IsMuted()) app.trayIcon->SetIcon(app.trayIcons->GetIcon(app.volumeControl->GetLevel()));
+        VolumeControl& volume = targets.volumeControl;
+        if (!volume.IsMuted()) targets.trayIcon.SetIcon(targets.trayIcons.GetIcon(volume.GetLevel()));
     }
     if (const int language = page.GetSelectedLanguageId(); language >= 0 && language != general.LanguageId) {
         general.LanguageId = language;
-        app.SetLanguage(language);
+        targets.host.SetLanguage(language);
     }
     general.OnScreenTransparency = static_cast<std::uint8_t>(page.TransparencySlider().GetValue());
     general.PlaySound = page.PlaySoundBox().GetValue();
     general.ShowOnScreenDisplay = page.ShowOnscreenDisplayBox().GetValue();
     general.VolumeChangeStep = page.VolumeChangeStepControl().GetValue();
-    app.onscreenDisplay->SetTransparency(general.OnScreenTransparency);
+    targets.onscreenDisplay.SetTransparency(general.OnScreenTransparency);
 
-    Commands& commands = *app.commands;
-    commands.showOnscreenDisplay.enabled = general.ShowOnScreenDisplay;
-    commands.testVolume.enabled = general.PlaySound;
-    commands.incVolume.step = general.VolumeChangeStep;
-    commands.decVolume.step = general.VolumeChangeStep;
+    targets.showOnscreenDisplay.enabled = general.ShowOnScreenDisplay;
+    targets.testVolume.enabled = general.PlaySound;
+    targets.incVolume.step = general.VolumeChangeStep;
+    targets.decVolume.step = general.VolumeChangeStep;
 }
 
-void ApplyHotKeysPage(Application& app, HotKeysPage& page) {
+void ApplyHotKeysPage(HotKeyList& hotKeys, HotKeysConfig& configured, HotKeysPage& page) {
     for (const auto& [id, hotKey] : page.GetPendingHotKeys()) {
-        app.hotKeys->Assign(id, hotKey);
-        app.settings.hotKeys[id] = hotKey->GetKeySequence();
+        hotKeys.Assign(id, hotKey);
+        configured[id] = hotKey->GetKeySequence();
         page.SetHotKeyState(id, HotKeysPage::Registered);
     }
     page.ClearPendingHotKeys();
 }
 
-void ApplyMousePage(Application& app, MousePage& page) {
-    MouseConfig& mouse = app.settings.mouse;
+void ApplyMousePage(MouseConfig& mouse, MouseHook& mouseHook, MousePage& page) {
     mouse.IsMouseEnabled = !page.DontUseMouseBox().GetValue();
     mouse.Modifiers = page.HotKeysGroup().GetShownModifiers();
     mouse.UseMouseButtons = page.KeysGroup().MouseButtonsBox().GetValue();
-    app.mouseHook->IsMouseEnabled = mouse.IsMouseEnabled;
-    app.mouseHook->Modifiers = mouse.Modifiers;
-    app.mouseHook->UseMouseButtons = mouse.UseMouseButtons;
+    mouseHook.IsMouseEnabled = mouse.IsMouseEnabled;
+    mouseHook.Modifiers = mouse.Modifiers;
+    mouseHook.UseMouseButtons = mouse.UseMouseButtons;
 }
 
-void FillGeneralPage(Application& app, GeneralPage& page) {
-    const GeneralConfig& general = app.settings.general;
+void FillGeneralPage(const GeneralConfig& general, ShowOnscreenDisplayCommand& preview, GeneralPage& page) {
     const LanguageList languages = GetAvailableLanguages(PathFromWide(general.LanguagesPath));
     for (const LanguageEntry& language : languages) page.AppendLanguage(language.id, language.name);
     page.SelectLanguage(ContainsLanguage(languages, general.LanguageId) ? general.LanguageId : GetBuiltInLanguage().id);
@@ -99,26 +98,24 @@ void FillGeneralPage(Application& app, GeneralPage& page) {
     page.ShowOnscreenDisplayBox().SetValue(general.ShowOnScreenDisplay);
     page.ApplyEnablingRules();
     page.TransparencySlider().SetValue(general.OnScreenTransparency);
-    ShowOnscreenDisplayCommand& preview = app.commands->showOnscreenDisplay;
     page.ConnectTransparencyChanged([&preview](int percent) { preview(static_cast<std::uint8_t>(percent)); });
     page.VolumeChangeStepControl().SetValue(general.VolumeChangeStep);
 }
 
-void FillHotKeysPage(Application& app, HotKeysPage& page) {
+void FillHotKeysPage(const HotKeyList& hotKeys, const HotKeysConfig& configured, HotKeysPage& page) {
     for (std::size_t index = 0; index < HotKeyCount; ++index) {
         const auto id = static_cast<HotKeyIds>(index);
-        if (const auto hotKey = app.hotKeys->GetHotKey(id)) {
+        if (const auto hotKey = hotKeys.GetHotKey(id)) {
             page.SetHotKey(id, hotKey->GetKeySequence());
             page.SetHotKeyState(id, HotKeysPage::Registered);
         } else {
-            page.SetHotKey(id, app.settings.hotKeys[id]);
+            page.SetHotKey(id, configured[id]);
             page.SetHotKeyState(id, HotKeysPage::NotRegistered);
         }
     }
 }
 
-void FillMousePage(Application& app, MousePage& page) {
-    const MouseConfig& mouse = app.settings.mouse;
+void FillMousePage(const MouseConfig& mouse, MousePage& page) {
     page.DontUseMouseBox().SetValue(!mouse.IsMouseEnabled);
     page.KeysGroup().SetModifiers(mouse.Modifiers);
     if (!(mouse.Modifiers == page.HotKeysGroup().GetShownModifiers())) {
@@ -132,18 +129,19 @@ void FillMousePage(Application& app, MousePage& page) {
 }  // namespace
 
 bool ApplyOptionsCommand::operator()() const {
-    const Config snapshot = application.settings;
+    Config& settings = targets.settings;
+    const Config snapshot = settings;
     bool applied = true;
     try {
-        ApplyGeneralPage(application, optionsDialog.General());
-        ApplyHotKeysPage(application, optionsDialog.HotKeys());
-        ApplyMousePage(application, optionsDialog.Mouse());
+        ApplyGeneralPage(targets, optionsDialog.General());
+        ApplyHotKeysPage(targets.hotKeys, settings.hotKeys, optionsDialog.HotKeys());
+        ApplyMousePage(settings.mouse, targets.mouseHook, optionsDialog.Mouse());
     } catch (const Core::Error& error) {
         ReportError(wxGetTranslation("Can't apply all settings."), Core::GetDetails(error));
         applied = false;
     }
     // What was applied before a failure is kept, so it is saved too.
-    if (!(application.settings == snapshot)) application.configFile.Save(application.settings);
+    if (!(settings == snapshot)) targets.host.SaveSettings();
     return applied;
 }
 
@@ -172,7 +170,7 @@ void RestoreDefaultHotKeysCommand::operator()() const {
         for (std::size_t index = 0; index < HotKeyCount; ++index) {
             const auto id = static_cast<HotKeyIds>(index);
             const KeySequence& wanted = defaults[index];
-            if (const auto current = application.hotKeys->GetHotKey(id); current && current->GetKeySequence() == wanted) {
+            if (const auto current = hotKeys.GetHotKey(id); current && current->GetKeySequence() == wanted) {
                 hotKeysPage.SetHotKey(id, wanted);
                 hotKeysPage.SetHotKeyState(id, HotKeysPage::Registered);
                 continue;
@@ -196,8 +194,9 @@ void RestoreDefaultHotKeysCommand::operator()() const {
     }
 }
 
-void FillOptionsDialog(Application& application, OptionsDialog& dialog) {
-    FillGeneralPage(application, dialog.General());
-    FillHotKeysPage(application, dialog.HotKeys());
-    FillMousePage(application, dialog.Mouse());
+void FillOptionsDialog(const OptionsTargets& targets, OptionsDialog& dialog) {
+    const Config& settings = targets.settings;
+    FillGeneralPage(settings.general, targets.showOnscreenDisplay, dialog.General());
+    FillHotKeysPage(targets.hotKeys, settings.hotKeys, dialog.HotKeys());
+    FillMousePage(settings.mouse, dialog.Mouse());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-class Application;
+#include "app/OptionsTargets.h"
+
 class HotKeysPage;
 class OptionsDialog;
 
@@ -10,12 +11,12 @@ class OptionsDialog;
 // it, and saves whatever changed before it. True when everything was applied.
 class ApplyOptionsCommand {
 public:
-    ApplyOptionsCommand(Application& application, OptionsDialog& optionsDialog)
-        : application(application), optionsDialog(optionsDialog) {}
+    ApplyOptionsCommand(const OptionsTargets& targets, OptionsDialog& optionsDialog)
+        : targets(targets), optionsDialog(optionsDialog) {}
 
     bool operator()() const;
 
-    Application& application;
+    OptionsTargets targets;
     OptionsDialog& optionsDialog;
 };
 
@@ -32,14 +33,14 @@ public:
 // Puts the default hot keys on the page, pending where they differ from those in force.
 class RestoreDefaultHotKeysCommand {
 public:
-    RestoreDefaultHotKeysCommand(Application& application, HotKeysPage& hotKeysPage)
-        : application(application), hotKeysPage(hotKeysPage) {}
+    RestoreDefaultHotKeysCommand(const HotKeyList& hotKeys, HotKeysPage& hotKeysPage)
+        : hotKeys(hotKeys), hotKeysPage(hotKeysPage) {}
 
     void operator()() const;
 
-    Application& application;
+    const HotKeyList& hotKeys;
     HotKeysPage& hotKeysPage;
 };
 
-// Fills the open dialog from the settings in force and connects its commands.
-void FillOptionsDialog(Application& application, OptionsDialog& dialog);
+// Fills the open dialog from the settings in force and connects the transparency preview.
+void FillOptionsDialog(const OptionsTargets& targets, OptionsDialog& dialog);

@@ -47,7 +47,7 @@ void DecVolumeCommand::operator()(const Modifiers& modifiers) const {
     StepLevel(volumeControl, -StepFor(modifiers, step), "Can't decrease volume level.");
 }
 
-void SetVolume(VolumeControl& volumeControl, unsigned level) {
+void SetVolumeCommand::operator()() const {
     volumeControl.Mute(false);
     try {
         volumeControl.SetLevel(level);

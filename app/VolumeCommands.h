@@ -31,15 +31,13 @@ public:
 };
 
 // Unmutes and sets the level to `level` percent.
-void SetVolume(VolumeControl& volumeControl, unsigned level);
-
-template <unsigned N>
 class SetVolumeCommand {
 public:
-    explicit SetVolumeCommand(VolumeControl& volumeControl) : volumeControl(volumeControl) {}
+    SetVolumeCommand(unsigned level, VolumeControl& volumeControl) : level(level), volumeControl(volumeControl) {}
 
-    void operator()() const { SetVolume(volumeControl, N); }
+    void operator()() const;
 
+    unsigned level;
     VolumeControl& volumeControl;
 };
 

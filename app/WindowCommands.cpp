@@ -1,11 +1,11 @@
 #include "app/WindowCommands.h"
 
-#include "app/Application.h"
 #include "app/Commands.h"
 #include "app/OptionsCommands.h"
 #include "app/ProductInfo.h"
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
+#include "settings/Config.h"
 #include "ui/ImageLoader.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/HelpDialog.h"
@@ -24,10 +24,7 @@
 
 namespace {
 
-// Keep the options dialog and the quit question single; cleared however the command ends.
-bool optionsShown = false;
-bool quitQuestionShown = false;
-
+// Sets a flag for as long as it lives: cleared however the command ends.
 class FlagGuard {
 public:
     explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
@@ -58,25 +55,25 @@ void ShowMainMenuCommand::operator()() const {
 
 void ExitCommand::operator()() const { wxTheApp->ExitMainLoop(); }
 
-void ExitWithConfirmCommand::operator()() const {
-    if (quitQuestionShown) return;
-    const FlagGuard shown(quitQuestionShown);
+void ExitWithConfirmCommand::operator()() {
+    if (asking) return;
+    const FlagGuard guard(asking);
     if (wxMessageBox(wxGetTranslation("Are you sure you want to quit Sonari?"), "Sonari", wxYES_NO | wxICON_QUESTION) ==
         wxYES) {
         ExitCommand()();
     }
 }
 
-void ShowOptionsCommand::operator()(int page) const {
-    if (optionsShown) return;  // one options dialog at a time
-    const FlagGuard shown(optionsShown);
+void ShowOptionsCommand::operator()(int page) {
+    if (shown) return;
+    const FlagGuard guard(shown);
     try {
         OptionsDialog dialog;
-        const ApplyOptionsCommand apply(application, dialog);
+        const ApplyOptionsCommand apply(targets, dialog);
         dialog.ConnectOkClicked(std::cref(apply));
         dialog.ConnectApplyClicked(std::cref(apply));
-        FillOptionsDialog(application, dialog);
-        const RestoreDefaultHotKeysCommand restore(application, dialog.HotKeys());
+        FillOptionsDialog(targets, dialog);
+        const RestoreDefaultHotKeysCommand restore(targets.hotKeys, dialog.HotKeys());
         const EditHotKeyCommand edit(dialog.HotKeys());
         dialog.HotKeys().ConnectResetClicked(std::cref(restore));
         dialog.HotKeys().ConnectEditClicked(std::cref(edit));
@@ -91,12 +88,11 @@ void ShowHelpCommand::operator()() const {
     // The rows show the hot keys in force, or the configured ones where none is registered.
     std::array<KeySequence, HotKeyCount> keys;
     for (std::size_t id = 0; id < HotKeyCount; ++id) {
-        const auto hotKey = application.hotKeys->GetHotKey(static_cast<HotKeyIds>(id));
-        keys[id] = hotKey ? hotKey->GetKeySequence() : application.settings.hotKeys.keys[id];
+        const auto hotKey = hotKeys.GetHotKey(static_cast<HotKeyIds>(id));
+        keys[id] = hotKey ? hotKey->GetKeySequence() : settings.hotKeys.keys[id];
     }
-    HelpDialog dialog(MakeHelpRows(keys, application.settings.mouse.Modifiers));
-    Commands& commands = *application.commands;
-    dialog.ConnectOptionsLinkClicked([&commands] { commands.showOptions(1); });
+    HelpDialog dialog(MakeHelpRows(keys, settings.mouse.Modifiers));
+    dialog.ConnectOptionsLinkClicked([this] { showOptions(1); });
     dialog.ShowModal();
 }
 

@@ -1,19 +1,24 @@
 #pragma once
 
-class Application;
+#include "app/OptionsTargets.h"
+
 class Commands;
+struct Config;
+class HotKeyList;
 class SystemTrayIcon;
 
 // The commands that open windows or end the program.
 
+// One options dialog at a time: a second request while it is open does nothing.
 class ShowOptionsCommand {
 public:
-    explicit ShowOptionsCommand(Application& application) : application(application) {}
+    explicit ShowOptionsCommand(const OptionsTargets& targets) : targets(targets) {}
 
-    void operator()() const { (*this)(0); }
-    void operator()(int page) const;  // 0 General, 1 Hot Keys, 2 Mouse
+    void operator()() { (*this)(0); }
+    void operator()(int page);  // 0 General, 1 Hot Keys, 2 Mouse
 
-    Application& application;
+    OptionsTargets targets;
+    bool shown = false;
 };
 
 class ShowMainMenuCommand {
@@ -26,13 +31,17 @@ public:
     Commands& commands;
 };
 
+// The help lists the hot keys in force; its options link opens the Hot Keys page.
 class ShowHelpCommand {
 public:
-    explicit ShowHelpCommand(Application& application) : application(application) {}
+    ShowHelpCommand(const HotKeyList& hotKeys, const Config& settings, ShowOptionsCommand& showOptions)
+        : hotKeys(hotKeys), settings(settings), showOptions(showOptions) {}
 
     void operator()() const;
 
-    Application& application;
+    const HotKeyList& hotKeys;
+    const Config& settings;
+    ShowOptionsCommand& showOptions;
 };
 
 class ShowAboutDialogCommand {
@@ -49,5 +58,7 @@ public:
 // Asks first; a second request while the question is open does nothing.
 class ExitWithConfirmCommand {
 public:
-    void operator()() const;
+    void operator()();
+
+    bool asking = false;
 };

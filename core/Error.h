@@ -148,3 +148,69 @@ public:
     using ErrorImpl::ErrorImpl;
     wxWidgetsError() noexcept { text = "wxWidgetsError"; }
 };
+
+namespace Core {
+
+namespace Detail {
+
+// Inside a handler: whether the exception being handled is one of `Kinds`.
+template <class First, class... Rest>
+bool CurrentExceptionIsOneOf() noexcept {
+    try {
+        throw;
+    } catch (const First&) {
+        return true;
+    } catch (...) {
+        if constexpr (sizeof...(Rest) == 0) {
+            return false;
+        } else {
+            return CurrentExceptionIsOneOf<Rest...>();
+        }
+    }
+}
+
+// Inside a handler: throws `WrappingError` with the exception being handled as
+// its cause and the details `describe` attaches. Details that cannot be
+// attached are left out rather than replacing the error.
+template <class WrappingError, class Describe>
+[[noreturn]] void ThrowWrapped(Describe& describe) {
+    WrappingError error;
+    SetCauseFromCurrentException(error);
+    try {
+        describe(error);
+    } catch (...) {
+    }
+    throw error;
+}
+
+}  // namespace Detail
+
+// As WrapFailures; `describe(error)` attaches the details that name what failed.
+template <class WrappingError, class Work, class Describe>
+decltype(auto) WrapFailures(Work&& work, Describe&& describe) {
+    try {
+        return work();
+    } catch (...) {
+        Detail::ThrowWrapped<WrappingError>(describe);
+    }
+}
+
+// As WrapFailures, for failures of the listed kinds only; any other exception
+// leaves unchanged. For example WrapFailuresOf<CreateError, std::bad_alloc>(build).
+template <class WrappingError, class... Kinds, class Work, class Describe>
+decltype(auto) WrapFailuresOf(Work&& work, Describe&& describe) {
+    static_assert(sizeof...(Kinds) > 0, "name the kinds of failure to wrap");
+    try {
+        return work();
+    } catch (...) {
+        if (!Detail::CurrentExceptionIsOneOf<Kinds...>()) throw;
+        Detail::ThrowWrapped<WrappingError>(describe);
+    }
+}
+
+template <class WrappingError, class... Kinds, class Work>
+decltype(auto) WrapFailuresOf(Work&& work) {
+    return WrapFailuresOf<WrappingError, Kinds...>(std::forward<Work>(work), [](WrappingError&) {});
+}
+
+}  // namespace Core

@@ -5,43 +5,38 @@
 
 namespace {
 
-Core::ErrorString ErrorName(const wxString& name) { return Core::ErrorString(name.utf8_string()); }
+// Attaches the icon's name to an error of Icon.
+struct Named {
+    const wxString& name;
+    void operator()(Core::Error& error) const { error << NameInfo(Core::ErrorString(name.utf8_string())); }
+};
 
 }  // namespace
 
 std::shared_ptr<wxIcon> Icon::Create(const wxString& name) {
-    std::shared_ptr<wxIcon> icon;
-    bool loaded = false;
-    try {
-        icon = std::make_shared<wxIcon>();
-        loaded = LoadIconPicture(*icon, ParsePictureName(name));
-    } catch (const std::exception&) {
+    auto icon = Core::WrapFailuresOf<CreateError, std::exception>(
+        [&] {
+            auto created = std::make_shared<wxIcon>();
+            const bool loaded = LoadIconPicture(*created, ParsePictureName(name)) && created->IsOk();
+            return loaded ? created : nullptr;
+        },
+        Named{name});
+    if (!icon) {
         CreateError error;
-        Core::SetCauseFromStdException(error);
-        error << NameInfo(ErrorName(name));
-        throw error;
-    }
-    if (!loaded || !icon->IsOk()) {
-        CreateError error;
-        error << NameInfo(ErrorName(name));
+        Named{name}(error);
         throw error;
     }
     return icon;
 }
 
 void Icon::Load(std::shared_ptr<wxIcon>& icon, const wxString& name) {
-    try {
-        if (!icon) icon = std::make_shared<wxIcon>();
-    } catch (const std::exception&) {
-        LoadError error;
-        Core::SetCauseFromStdException(error);
-        error << NameInfo(ErrorName(name));
-        throw error;
+    if (!icon) {
+        icon = Core::WrapFailuresOf<LoadError, std::exception>([] { return std::make_shared<wxIcon>(); }, Named{name});
     }
     wxIcon loaded;
     if (!LoadIconPicture(loaded, ParsePictureName(name))) {
         LoadError error;
-        error << NameInfo(ErrorName(name));
+        Named{name}(error);
         throw error;
     }
     // Assigning into the shared object, not replacing the pointer, is what

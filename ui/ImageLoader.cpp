@@ -8,20 +8,23 @@
 
 #include <wx/wfstream.h>
 
-wxImage ImageLoader::Load(const wxString& name) {
-    try {
-        EnsureImageHandlers();
-        const PictureName picture = ParsePictureName(name);
-        if (picture.isResource) {
-            const ResourceBytes bytes = LoadResourceBytes(ResourceKind::RawData, picture.name);
-            return DecodePng(bytes.data, bytes.size, "Can't load png image from resource.");
-        }
-        wxFileInputStream stream(picture.name);
-        return DecodePng(stream, "Can't load png image from file.");
-    } catch (const std::exception&) {
-        LoadError error;
-        Core::SetCauseFromCurrentException(error);
-        error << ImageNameInfo(Core::ErrorString(name.utf8_string())) << ImageTypeInfo(Png);
-        throw error;
+namespace {
+
+wxImage LoadPng(const wxString& name) {
+    EnsureImageHandlers();
+    const PictureName picture = ParsePictureName(name);
+    if (picture.isResource) {
+        const ResourceBytes bytes = LoadResourceBytes(ResourceKind::RawData, picture.name);
+        return DecodePng(bytes.data, bytes.size, "Can't load png image from resource.");
     }
+    wxFileInputStream stream(picture.name);
+    return DecodePng(stream, "Can't load png image from file.");
+}
+
+}  // namespace
+
+wxImage ImageLoader::Load(const wxString& name) {
+    return Core::WrapFailuresOf<LoadError, std::exception>([&] { return LoadPng(name); }, [&](LoadError& error) {
+        error << ImageNameInfo(Core::ErrorString(name.utf8_string())) << ImageTypeInfo(Png);
+    });
 }

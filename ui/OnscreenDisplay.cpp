@@ -42,16 +42,12 @@ OnscreenDisplay::~OnscreenDisplay() {
 }
 
 void OnscreenDisplay::LoadPictures() {
-    try {
+    Core::WrapFailuresOf<CreateError, ImageLoader::LoadError>([this] {
         pictures_.empty = wxBitmap(ImageLoader::Load(":/Onscreen_0"));
         pictures_.full = wxBitmap(ImageLoader::Load(":/Onscreen_100"));
         pictures_.muted = wxBitmap(ImageLoader::Load(":/Onscreen_Muted"));
         mask_ = wxBitmap(ImageLoader::Load(":/Onscreen_Mask"));
-    } catch (const ImageLoader::LoadError& cause) {
-        CreateError error;
-        Core::SetCause(error, cause);
-        throw error;
-    }
+    });
 }
 
 void OnscreenDisplay::SetLevel(int level) {
@@ -75,13 +71,7 @@ std::uint8_t OnscreenDisplay::GetTransparency() const {
 }
 
 void OnscreenDisplay::Show() {
-    try {
-        fade_.Show();
-    } catch (const std::exception&) {
-        ShowError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    }
+    Core::WrapFailuresOf<ShowError, std::exception>([this] { fade_.Show(); });
 }
 
 void OnscreenDisplay::Hide() { fade_.Hide(); }

@@ -8,14 +8,7 @@
 #include <wx/utils.h>
 
 SystemTrayIcon::SystemTrayIcon(std::shared_ptr<wxIcon> icon, const wxString& tooltip, bool show)
-    : icon_(std::move(icon)) {
-    try {
-        tooltip_ = tooltip;
-    } catch (const std::exception&) {
-        CreateError error;
-        Core::SetCauseFromStdException(error);
-        throw error;
-    }
+    : icon_(std::move(icon)), tooltip_(tooltip) {
     if (show) {
         // The desktop's tray may not be up yet when the program starts with
         // the session, so give it about a second.

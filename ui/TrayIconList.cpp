@@ -6,14 +6,10 @@
 #include <cstdint>
 
 TrayIconList::TrayIconList(bool showPercentage) : showPercentage_(showPercentage) {
-    try {
+    Core::WrapFailuresOf<CreateError, std::exception>([&] {
         Icon::Load(mutedIcon_, ":/TrayIcon_Muted");
         icons_ = LoadSet(showPercentage);
-    } catch (const std::exception&) {
-        CreateError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    }
+    });
 }
 
 std::size_t TrayIconList::IndexForLevel(unsigned level, std::size_t count) {

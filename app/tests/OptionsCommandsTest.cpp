@@ -45,6 +45,7 @@ private:
 };
 
 // A real Application in the session: real hot keys, sound server and tray.
+// The options commands reach it as the show-options command does.
 class OptionsCommandsTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -58,16 +59,21 @@ protected:
     void SetUp() override {
         fs::remove(ConfigPath());
         dialog = std::make_unique<OptionsDialog>();
-        FillOptionsDialog(*application, *dialog);
-        snapshot = application->settings;
+        FillOptionsDialog(Targets(), *dialog);
+        snapshot = Settings();
     }
     void TearDown() override {
         dialog.reset();
-        application->settings = snapshot;
+        Settings() = snapshot;
     }
 
-    static fs::path ConfigPath() { return application->configFile.GetPath(); }
-    bool Apply() { return ApplyOptionsCommand(*application, *dialog)(); }
+    static Commands& AppCommands() { return application->GetCommands(); }
+    static const OptionsTargets& Targets() { return AppCommands().showOptions.targets; }
+    static Config& Settings() { return Targets().settings; }
+    // The application's file: the same default location.
+    static ConfigFile File() { return ConfigFile(); }
+    static fs::path ConfigPath() { return File().GetPath(); }
+    bool Apply() { return ApplyOptionsCommand(Targets(), *dialog)(); }
 
     static inline std::optional<Application> application;
     std::unique_ptr<OptionsDialog> dialog;
@@ -83,12 +89,12 @@ TEST_F(OptionsCommandsTest, ApplyingTheStepAloneSavesItAndTheCommandsUseIt) {
     dialog->General().VolumeChangeStepControl().SetValue(7);
     EXPECT_TRUE(Apply());
     EXPECT_TRUE(fs::exists(ConfigPath()));
-    EXPECT_EQ(7, application->settings.general.VolumeChangeStep);
-    EXPECT_EQ(7, application->commands->incVolume.step);
-    EXPECT_EQ(7, application->commands->decVolume.step);
-    EXPECT_EQ(1, application->commands->smoothIncVolume.step);
-    EXPECT_EQ(7, application->configFile.Load().general.VolumeChangeStep);
-    application->commands->incVolume.step = application->commands->decVolume.step = snapshot.general.VolumeChangeStep;
+    EXPECT_EQ(7, Settings().general.VolumeChangeStep);
+    EXPECT_EQ(7, AppCommands().incVolume.step);
+    EXPECT_EQ(7, AppCommands().decVolume.step);
+    EXPECT_EQ(1, AppCommands().smoothIncVolume.step);
+    EXPECT_EQ(7, File().Load().general.VolumeChangeStep);
+    AppCommands().incVolume.step = AppCommands().decVolume.step = snapshot.general.VolumeChangeStep;
 }
 
 TEST_F(OptionsCommandsTest, AFailedAutorunWriteStopsTheApplyAndSavesNothing) {
@@ -96,16 +102,16 @@ TEST_F(OptionsCommandsTest, AFailedAutorunWriteStopsTheApplyAndSavesNothing) {
     const fs::path autostart = fs::path(std::getenv("XDG_CONFIG_HOME")) / "autostart";
     fs::remove_all(autostart);
     std::ofstream(autostart) << "not a folder";
-    application->settings.general.AutorunAtStartup = false;
-    snapshot = application->settings;
+    Settings().general.AutorunAtStartup = false;
+    snapshot = Settings();
     dialog->General().AutorunBox().SetValue(true);
     dialog->General().VolumeChangeStepControl().SetValue(9);
 
     ErrorDialogCloser closer;
     EXPECT_FALSE(Apply());
     EXPECT_EQ(1, closer.closed);
-    EXPECT_FALSE(application->settings.general.AutorunAtStartup);
-    EXPECT_EQ(snapshot.general.VolumeChangeStep, application->settings.general.VolumeChangeStep);
+    EXPECT_FALSE(Settings().general.AutorunAtStartup);
+    EXPECT_EQ(snapshot.general.VolumeChangeStep, Settings().general.VolumeChangeStep);
     EXPECT_FALSE(fs::exists(ConfigPath()));
     fs::remove(autostart);
 }
@@ -114,23 +120,23 @@ TEST_F(OptionsCommandsTest, APendingHotKeyIsInstalledAndSaved) {
     const KeySequence chosen(Modifiers(Modifiers::Ctrl | Modifiers::Alt | Modifiers::Shift), VirtualKey(0x4B));  // K
     dialog->HotKeys().SetHotKey(ShowOptions, std::make_shared<HotKey>(chosen));
     EXPECT_TRUE(Apply());
-    ASSERT_TRUE(application->hotKeys->GetHotKey(ShowOptions));
-    EXPECT_EQ(chosen, application->hotKeys->GetHotKey(ShowOptions)->GetKeySequence());
-    EXPECT_EQ(chosen, application->settings.hotKeys[ShowOptions]);
+    ASSERT_TRUE(Targets().hotKeys.GetHotKey(ShowOptions));
+    EXPECT_EQ(chosen, Targets().hotKeys.GetHotKey(ShowOptions)->GetKeySequence());
+    EXPECT_EQ(chosen, Settings().hotKeys[ShowOptions]);
     EXPECT_TRUE(dialog->HotKeys().GetPendingHotKeys().empty());
     EXPECT_EQ(HotKeysPage::Registered, dialog->HotKeys().GetHotKeyState(ShowOptions));
-    EXPECT_EQ(chosen, application->configFile.Load().hotKeys[ShowOptions]);
+    EXPECT_EQ(chosen, File().Load().hotKeys[ShowOptions]);
 
     // Back to the default, through the restore command and another apply.
-    RestoreDefaultHotKeysCommand(*application, dialog->HotKeys())();
+    RestoreDefaultHotKeysCommand(Targets().hotKeys, dialog->HotKeys())();
     EXPECT_EQ(HotKeysPage::Modified, dialog->HotKeys().GetHotKeyState(ShowOptions));
     EXPECT_EQ(1u, dialog->HotKeys().GetPendingHotKeys().size());
     EXPECT_TRUE(Apply());
-    EXPECT_EQ(GetDefaultHotKeys()[ShowOptions], application->hotKeys->GetHotKey(ShowOptions)->GetKeySequence());
+    EXPECT_EQ(GetDefaultHotKeys()[ShowOptions], Targets().hotKeys.GetHotKey(ShowOptions)->GetKeySequence());
 }
 
 TEST_F(OptionsCommandsTest, RestoringWhileEveryDefaultIsInForceLeavesNothingPending) {
-    RestoreDefaultHotKeysCommand(*application, dialog->HotKeys())();
+    RestoreDefaultHotKeysCommand(Targets().hotKeys, dialog->HotKeys())();
     EXPECT_TRUE(dialog->HotKeys().GetPendingHotKeys().empty());
     for (std::size_t id = 0; id < HotKeyCount; ++id) {
         EXPECT_EQ(HotKeysPage::Registered, dialog->HotKeys().GetHotKeyState(static_cast<HotKeyIds>(id))) << id;
@@ -138,9 +144,9 @@ TEST_F(OptionsCommandsTest, RestoringWhileEveryDefaultIsInForceLeavesNothingPend
 }
 
 TEST_F(OptionsCommandsTest, APreviewLeavesTheTransparencyInForceExactly) {
-    OnscreenDisplay& display = *application->onscreenDisplay;
+    OnscreenDisplay& display = Targets().onscreenDisplay;
     const std::uint8_t before = display.GetBaseAlpha();
-    application->commands->showOnscreenDisplay(static_cast<std::uint8_t>(73));
+    AppCommands().showOnscreenDisplay(static_cast<std::uint8_t>(73));
     EXPECT_EQ(before, display.GetBaseAlpha());
     display.Hide();
 }

@@ -107,7 +107,7 @@ TEST_F(VolumeCommandsTest, WhileMutedAStepOnlyUnmutes) {
 
 TEST_F(VolumeCommandsTest, SetUnmutesThenSets) {
     backend->muted = true;
-    SetVolumeCommand<30>{*volume}();
+    SetVolumeCommand(30, *volume)();
     EXPECT_EQ((std::vector<std::string>{"Unmute", "SetLevel 30"}), backend->calls);
     EXPECT_FALSE(backend->muted);
     EXPECT_EQ(30u, backend->level);
@@ -128,7 +128,7 @@ TEST_F(VolumeCommandsTest, EachCommandReportsWhatItCatches) {
     backend->failSetLevel = true;
     IncVolumeCommand(4, *volume)();
     DecVolumeCommand(4, *volume)();
-    SetVolumeCommand<100>{*volume}();
+    SetVolumeCommand(100, *volume)();
     backend->failMute = true;
     MuteSoundCommand{*volume}();
     EXPECT_EQ((std::vector<std::string>{
@@ -141,7 +141,7 @@ TEST_F(VolumeCommandsTest, EachCommandReportsWhatItCatches) {
 
     // Setting catches only its own failure; a failed unmute goes on to the caller.
     reports.clear();
-    EXPECT_THROW(SetVolumeCommand<10>{*volume}(), VolumeControl::MuteError);
+    EXPECT_THROW(SetVolumeCommand(10, *volume)(), VolumeControl::MuteError);
     EXPECT_TRUE(reports.empty());
 }
 

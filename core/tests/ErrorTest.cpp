@@ -217,4 +217,34 @@ TEST(ErrorTest, FailedConnectBecomesTheOwnersConnectError) {
     EXPECT_EQ(0u, signal.num_slots());
 }
 
+
+TEST(ErrorTest, WrapFailuresAttachesTheDetailsAndWrapsOnlyTheNamedKinds) {
+    const auto describe = [](Owner::CreateError& error) { error << NameInfo(Core::ErrorString("tray")); };
+    try {
+        Core::WrapFailures<Owner::CreateError>([] { throw std::runtime_error("gone"); }, describe);
+        FAIL() << "nothing thrown";
+    } catch (const Owner::CreateError& error) {
+        ASSERT_NE(nullptr, boost::get_error_info<NameInfo>(error));
+        EXPECT_EQ("tray", boost::get_error_info<NameInfo>(error)->View());
+        EXPECT_NE(nullptr, dynamic_cast<Core::ThirdPartyErrorWrapper<std::runtime_error>*>(error.cause.get()));
+    }
+
+    // Named kinds are wrapped, our own errors keep their chain; anything else passes unchanged.
+    const auto wrap = [&](auto throwing) {
+        Core::WrapFailuresOf<Owner::CreateError, std::bad_alloc, Owner::Error>(throwing, describe);
+    };
+    EXPECT_THROW(wrap([] { throw std::bad_alloc(); }), Owner::CreateError);
+    try {
+        wrap([] { throw Owner::CreateError(); });
+        FAIL() << "nothing thrown";
+    } catch (const Owner::CreateError& error) {
+        EXPECT_NE(nullptr, dynamic_cast<Owner::CreateError*>(error.cause.get()));
+        EXPECT_NE(nullptr, boost::get_error_info<NameInfo>(error));
+    }
+    EXPECT_THROW(wrap([] { throw std::runtime_error("passes"); }), std::runtime_error);
+    EXPECT_THROW(wrap([] { throw Application::CreateError(); }), Application::CreateError);
+    EXPECT_THROW(wrap([] { throw 7; }), int);
+    EXPECT_EQ(5, (Core::WrapFailuresOf<Owner::CreateError, std::exception>([] { return 5; })));
+}
+
 }  // namespace

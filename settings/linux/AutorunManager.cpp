@@ -25,38 +25,36 @@ Core::ErrorString Utf8(const wxString& text) noexcept {
     }
 }
 
-}  // namespace
-
-AutorunManager::AutorunManager() {
+// A failed system call leaves as the system's own error, so the details
+// describe the errno rather than the library's wording.
+template <class Work>
+void KeepingSystemErrors(Work&& work) {
     try {
-        folder_ = GetUserConfigFolder() / "autostart";
-    } catch (...) {
-        CreateError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
+        work();
+    } catch (const std::system_error& failure) {
+        const std::error_category& category = failure.code().category();
+        if (category != std::generic_category() && category != std::system_category()) throw;
+        throw Core::SystemError(failure.code().value(), boost::system::generic_category());
     }
 }
+
+}  // namespace
+
+AutorunManager::AutorunManager()
+    : folder_(Core::WrapFailures<CreateError>([] { return GetUserConfigFolder() / "autostart"; })) {}
 
 AutorunManager::~AutorunManager() = default;
 
 void AutorunManager::Add(const wxString& name, const wxString& command) {
-    try {
-        std::filesystem::create_directories(folder_);
-        ReplaceTextFile(EntryPath(folder_, name), MakeAutostartDesktopEntry(name.utf8_string(), command.utf8_string()));
-    } catch (const std::system_error& failure) {
-        AddError error;
-        if (failure.code().category() == std::generic_category() || failure.code().category() == std::system_category())
-            Core::SetCause(error, Core::SystemError(failure.code().value(), boost::system::generic_category()));
-        else
-            Core::SetCauseFromStdException(error);
-        error << AppNameInfo(Utf8(name)) << CommandInfo(Utf8(command));
-        throw error;
-    } catch (...) {
-        AddError error;
-        Core::SetCauseFromCurrentException(error);
-        error << AppNameInfo(Utf8(name)) << CommandInfo(Utf8(command));
-        throw error;
-    }
+    Core::WrapFailures<AddError>(
+        [&] {
+            KeepingSystemErrors([&] {
+                std::filesystem::create_directories(folder_);
+                ReplaceTextFile(EntryPath(folder_, name),
+                                MakeAutostartDesktopEntry(name.utf8_string(), command.utf8_string()));
+            });
+        },
+        [&](AddError& error) { error << AppNameInfo(Utf8(name)) << CommandInfo(Utf8(command)); });
 }
 
 void AutorunManager::Remove(const wxString& name) noexcept {

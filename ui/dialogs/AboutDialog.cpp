@@ -15,7 +15,7 @@ wxString GetTranslatorLine() {
 AboutDialog::AboutDialog(const wxBitmap& logo, const wxString& productName, const wxString& versionText,
                          const wxString& noticeLine, const wxString& webAddress)
     : MessageDialog(wxEmptyString) {
-    try {
+    Core::WrapFailures<ShowError>([&] {
         wxString title = wxGetTranslation("About %1%");
         title.Replace("%1%", productName);
         SetTitle(title);
@@ -27,9 +27,5 @@ AboutDialog::AboutDialog(const wxBitmap& logo, const wxString& productName, cons
         SetMessage(message);
         AddButton(wxID_OK, wxEmptyString);
         Layout();
-    } catch (...) {
-        ShowError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    }
+    });
 }

@@ -41,16 +41,14 @@ void Dialog::Build() {
 }
 
 wxButton* Dialog::AddButton(wxWindowID id, const wxString& label) {
-    try {
-        auto* button = new wxButton(this, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
-        buttonRow_->Add(button, 0, wxALL, 5);
-        return button;
-    } catch (const std::bad_alloc&) {
-        AddButtonError error;
-        Core::SetCauseFromStdException(error);
-        error << ButtonNameInfo(Core::ErrorString(label.utf8_string()));
-        throw error;
-    }
+    return Core::WrapFailuresOf<AddButtonError, std::bad_alloc>(
+        [&] {
+            auto* button =
+                new wxButton(this, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+            buttonRow_->Add(button, 0, wxALL, 5);
+            return button;
+        },
+        [&](AddButtonError& error) { error << ButtonNameInfo(Core::ErrorString(label.utf8_string())); });
 }
 
 void Dialog::PaintBackground(wxDC& dc, const wxPoint& offset) const {

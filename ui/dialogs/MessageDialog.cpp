@@ -10,16 +10,10 @@ namespace {
 // The header's dark blue.
 constexpr unsigned char HeaderRed = 0, HeaderGreen = 28, HeaderBlue = 90;
 
-// Runs `work`; a standard exception leaves as `SetterError` with it as the cause.
+// Each setter turns a standard exception into its own error, with the exception as the cause.
 template <class SetterError, class Work>
 void Guard(Work&& work) {
-    try {
-        work();
-    } catch (const std::exception&) {
-        SetterError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    }
+    Core::WrapFailuresOf<SetterError, std::exception>(std::forward<Work>(work));
 }
 
 }  // namespace

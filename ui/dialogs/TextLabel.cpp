@@ -20,15 +20,9 @@ TextLabel::TextLabel(wxWindow* parent)
 }
 
 TextLabel::TextLabel(const wxString& text, wxWindow* parent)
-    : wxControl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, wxDefaultValidator, "control") {
+    : wxControl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, wxDefaultValidator, "control"),
+      text_(text) {
     Build();
-    try {
-        text_ = text;
-    } catch (const std::exception&) {
-        CreateError error;
-        Core::SetCauseFromStdException(error);
-        throw error;
-    }
 }
 
 TextLabel::~TextLabel() = default;
@@ -40,13 +34,7 @@ void TextLabel::Build() {
 }
 
 void TextLabel::SetText(const wxString& text) {
-    try {
-        text_ = text;
-    } catch (const std::exception&) {
-        SetTextError error;
-        Core::SetCauseFromStdException(error);
-        throw error;
-    }
+    Core::WrapFailuresOf<SetTextError, std::exception>([&] { text_ = text; });
     InvalidateBestSize();
     Refresh();
 }

@@ -13,7 +13,6 @@ public:
     SONARI_ERROR(TextLabel, SetTextError, Error);
 
     explicit TextLabel(wxWindow* parent);
-    // Throws CreateError when the text cannot be stored.
     TextLabel(const wxString& text, wxWindow* parent);
     ~TextLabel() override;
 

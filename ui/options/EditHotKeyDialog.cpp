@@ -12,14 +12,9 @@
 
 EditHotKeyDialog::EditHotKeyDialog(wxWindow* parent, const wxString& command, const KeySequence& current)
     : Dialog(parent) {
-    try {
-        Build(command, current);
-    } catch (const std::exception&) {
-        CreateError error;
-        Core::SetCauseFromCurrentException(error);
+    Core::WrapFailuresOf<CreateError, std::exception>([&] { Build(command, current); }, [&](CreateError& error) {
         error << CommandInfo(Core::ErrorString(command.utf8_string())) << KeySequenceInfo(current);
-        throw error;
-    }
+    });
 }
 
 EditHotKeyDialog::~EditHotKeyDialog() = default;

@@ -16,11 +16,7 @@
 #include <new>
 
 GeneralPage::GeneralPage(wxWindow* parent) : Page(parent, _("General")) {
-    try {
-        Build();
-    } catch (const std::bad_alloc&) {
-        throw MakeCreateError();
-    }
+    WrapBuildFailures<std::bad_alloc>([this] { Build(); });
 }
 
 void GeneralPage::Build() {
@@ -87,20 +83,16 @@ void GeneralPage::Build() {
 }
 
 void GeneralPage::AppendLanguage(int id, const wxString& name) {
-    try {
-        languageIds_.push_back(id);
-        try {
+    Core::WrapFailuresOf<AppendLanguageError, std::exception>(
+        [&] {
+            // Room first, so that the id list and the choice never disagree.
+            languageIds_.reserve(languageIds_.size() + 1);
             language_->Append(name);
-        } catch (...) {
-            languageIds_.pop_back();
-            throw;
-        }
-    } catch (const std::exception&) {
-        AppendLanguageError error;
-        Core::SetCauseFromStdException(error);
-        error << LanguageIdInfo(id) << LanguageNameInfo(Core::ErrorString(name.utf8_string()));
-        throw error;
-    }
+            languageIds_.push_back(id);
+        },
+        [&](AppendLanguageError& error) {
+            error << LanguageIdInfo(id) << LanguageNameInfo(Core::ErrorString(name.utf8_string()));
+        });
 }
 
 void GeneralPage::SelectLanguage(int id) {

@@ -6,13 +6,7 @@
 
 HotKeyEdit::HotKeyEdit(wxWindow* parent)
     : wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "text") {
-    try {
-        Build();
-    } catch (const std::exception&) {
-        CreateError error;
-        Core::SetCauseFromStdException(error);
-        throw error;
-    }
+    Core::WrapFailuresOf<CreateError, std::exception>([this] { Build(); });
 }
 
 HotKeyEdit::~HotKeyEdit() {

@@ -32,13 +32,7 @@ wxBitmap SmallIconBitmap(const wxString& name) {
 }  // namespace
 
 HotKeysPage::HotKeysPage(wxWindow* parent) : Page(parent, _("Hot Keys")) {
-    try {
-        Build();
-    } catch (const wxWidgetsError&) {
-        throw MakeCreateError();
-    } catch (const std::bad_alloc&) {
-        throw MakeCreateError();
-    }
+    WrapBuildFailures<wxWidgetsError, std::bad_alloc>([this] { Build(); });
 }
 
 HotKeysPage::~HotKeysPage() = default;
@@ -115,24 +109,27 @@ void HotKeysPage::ShowKeySequence(HotKeyIds id, const KeySequence& sequence) {
     if (!list_->SetItem(id, 1, sequence.ToString())) throw wxWidgetsError("Can't set item of list view.");
 }
 
+// Changes are made on copies and swapped in, so a failure leaves the row as it was.
+template <class Change>
+void HotKeysPage::ChangeRow(HotKeyIds id, const KeySequence& sequence, Change&& change) {
+    Core::WrapFailuresOf<SetHotKeyError, std::exception>(std::forward<Change>(change), [&](SetHotKeyError& error) {
+        error << HotKeyIdInfo(id) << KeySequenceInfo(sequence);
+    });
+    EmitChanged();
+}
+
 void HotKeysPage::SetHotKey(HotKeyIds id, const KeySequence& sequence) {
-    try {
+    ChangeRow(id, sequence, [&] {
         auto shown = shown_;
         shown[id] = sequence;
         ShowKeySequence(id, sequence);
         shown_.swap(shown);
-    } catch (const std::exception&) {
-        SetHotKeyError error;
-        Core::SetCauseFromCurrentException(error);
-        error << HotKeyIdInfo(id) << KeySequenceInfo(sequence);
-        throw error;
-    }
-    EmitChanged();
+    });
 }
 
 void HotKeysPage::SetHotKey(HotKeyIds id, const std::shared_ptr<HotKey>& hotKey) {
     const KeySequence sequence = hotKey->GetKeySequence();
-    try {
+    ChangeRow(id, sequence, [&] {
         auto pending = pending_;
         auto shown = shown_;
         pending[id] = hotKey;
@@ -140,13 +137,7 @@ void HotKeysPage::SetHotKey(HotKeyIds id, const std::shared_ptr<HotKey>& hotKey)
         ShowKeySequence(id, sequence);
         pending_.swap(pending);
         shown_.swap(shown);
-    } catch (const std::exception&) {
-        SetHotKeyError error;
-        Core::SetCauseFromCurrentException(error);
-        error << HotKeyIdInfo(id) << KeySequenceInfo(sequence);
-        throw error;
-    }
-    EmitChanged();
+    });
 }
 
 void HotKeysPage::SetHotKeyState(HotKeyIds id, HotKeyState state) { list_->SetItemImage(id, state); }

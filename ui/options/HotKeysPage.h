@@ -62,6 +62,9 @@ private:
     void InsertRows();
     void SizeList();
     void ShowKeySequence(HotKeyIds id, const KeySequence& sequence);
+    // Runs a change of row `id`; a failure leaves as SetHotKeyError naming the row, "Changed" follows success.
+    template <class Change>
+    void ChangeRow(HotKeyIds id, const KeySequence& sequence, Change&& change);
 
     wxListView* list_ = nullptr;
     wxButton* edit_ = nullptr;

@@ -17,17 +17,7 @@ OptionsDialog::OptionsDialog()
     : wxDialog(nullptr, wxID_ANY, _("Sonari - Options"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
                "dialog") {
     SetIcon(*Icon::Create(":/MainIcon"));
-    try {
-        Build();
-    } catch (const Page::CreateError&) {
-        CreateError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    } catch (const std::bad_alloc&) {
-        CreateError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    }
+    Core::WrapFailuresOf<CreateError, Page::CreateError, std::bad_alloc>([this] { Build(); });
     Centre(wxBOTH);
 }
 
@@ -77,16 +67,12 @@ boost::signals2::connection OptionsDialog::ConnectApplyClicked(const ClickedHand
 }
 
 void OptionsDialog::Execute(int page) {
-    try {
+    Core::WrapFailures<ExecuteError>([&] {
         notebook_->SetSelection(page);
         changed_ = false;
         apply_->Disable();
         ShowModal();
-    } catch (...) {
-        ExecuteError error;
-        Core::SetCauseFromCurrentException(error);
-        throw error;
-    }
+    });
 }
 
 void OptionsDialog::OnPageChanged() {

@@ -1,32 +1,15 @@
 #include "ui/options/Page.h"
 
 #include "core/Connect.h"
-#include "core/ErrorInfo.h"
 
+// The options dialog, the only owner of pages, reports a failure to keep the
+// name as its own CreateError.
 Page::Page(wxWindow* parent, const wxString& name)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel") {
-    try {
-        name_ = name;
-    } catch (const std::exception&) {
-        CreateError error;
-        Core::SetCauseFromStdException(error);
-        error << PageNameInfo(Core::ErrorString(name.utf8_string()));
-        throw error;
-    }
-}
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
+      name_(name) {}
 
 Page::~Page() = default;
 
 boost::signals2::connection Page::ConnectChanged(const ChangedHandler& handler) {
     return Core::ConnectSignal<ConnectError>(changed_, handler, "Changed");
-}
-
-Page::CreateError Page::MakeCreateError() const noexcept {
-    CreateError error;
-    Core::SetCauseFromCurrentException(error);
-    try {
-        error << PageNameInfo(Core::ErrorString(name_.utf8_string()));
-    } catch (...) {
-    }
-    return error;
 }

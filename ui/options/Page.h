@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "core/ErrorInfo.h"
 
 #include <boost/signals2/connection.hpp>
 #include <boost/signals2/signal.hpp>
@@ -19,7 +20,6 @@ public:
 
     using ChangedHandler = std::function<void()>;
 
-    // Throws CreateError (with the page name) when the name cannot be kept.
     Page(wxWindow* parent, const wxString& name);
     ~Page() override;
 
@@ -31,8 +31,14 @@ public:
 protected:
     void EmitChanged() { changed_(); }
 
-    // The CreateError of this page for a failure being handled.
-    CreateError MakeCreateError() const noexcept;
+    // Runs a page's building; a failure of one of `Kinds` leaves as this page's
+    // CreateError naming the page.
+    template <class... Kinds, class Build>
+    void WrapBuildFailures(Build&& build) {
+        Core::WrapFailuresOf<CreateError, Kinds...>(std::forward<Build>(build), [this](CreateError& error) {
+            error << PageNameInfo(Core::ErrorString(name_.utf8_string()));
+        });
+    }
 
 private:
     wxString name_;
