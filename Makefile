@@ -2,6 +2,11 @@
 BUILD_DIR ?= build
 JOBS ?= 2
 
+# What each goal switches on in the build, besides the program and its tests.
+OPTIONS =
+test: OPTIONS += -DSONARI_BUILD_TOOLS=ON
+bench: OPTIONS += -DSONARI_BUILD_TOOLS=ON
+
 .PHONY: all deps configure build run test bench clean
 
 all: build
@@ -10,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(OPTIONS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -15,7 +15,7 @@
 #include "ui/options/MousePage.h"
 #include "ui/options/OptionsDialog.h"
 
-#include "ui/tools/ScreenshotSupport.h"
+#include "tools/demos/ScreenshotSupport.h"
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
