@@ -3,9 +3,10 @@ BUILD_DIR ?= build
 JOBS ?= 2
 
 # What each goal switches on in the build, besides the program and its tests.
+# The tests build the tools and benchmarks too, so that none of them rots.
 OPTIONS =
-test: OPTIONS += -DSONARI_BUILD_TOOLS=ON
-bench: OPTIONS += -DSONARI_BUILD_TOOLS=ON
+test: OPTIONS += -DSONARI_BUILD_TOOLS=ON -DSONARI_BUILD_BENCHMARKS=ON
+bench: OPTIONS += -DSONARI_BUILD_TOOLS=ON -DSONARI_BUILD_BENCHMARKS=ON
 
 .PHONY: all deps configure build run test bench clean
 

@@ -1,7 +1,5 @@
-// Cost per event of the two things every mouse event and every GUI-thread
-// message pays: the mouse filter, and the monitor's dispatch of a message
-// number nobody registered for. Neither may allocate.
-#include "app/WindowsMessageMonitor.h"
+// Cost per event of what every mouse event pays: the mouse filter. It may
+// not allocate.
 #include "core/tests/AllocationCounter.h"
 #include "input/MouseFilter.h"
 
@@ -43,24 +41,4 @@ void BM_MouseFilter(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseFilter);
 
-void BM_DispatchUnregisteredMessage(benchmark::State& state) {
-    auto& monitor = WindowsMessageMonitor::Instance();
-    // The numbers the program registers, so the lookup searches a real map.
-    std::vector<boost::signals2::scoped_connection> connections;
-    for (UINT number : {WM_TIMER, WM_HOTKEY, MM_MIXM_CONTROL_CHANGE, WM_USER + 1})
-        connections.emplace_back(monitor.Connect(number, [](const MSG&) {}));
-
-    MSG message{};
-    message.message = 0x0200;  // a pointer motion: frequent, and nobody listens
-    const int allocations = CountAllocations([&] { monitor.Dispatch(message); });
-    for (auto _ : state) {
-        monitor.Dispatch(message);
-        benchmark::ClobberMemory();
-    }
-    state.counters["allocations"] = allocations;
-}
-BENCHMARK(BM_DispatchUnregisteredMessage);
-
 }  // namespace
-
-BENCHMARK_MAIN();
