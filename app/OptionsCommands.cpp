@@ -6,13 +6,12 @@
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
 #include "input/MouseHook.h"
-#include "settings/LanguageList.h"
-#include "settings/PathText.h"
 #include "ui/OnscreenDisplay.h"
 #include "ui/ReportError.h"
 #include "ui/SystemTrayIcon.h"
 #include "ui/TrayIconList.h"
 #include "ui/options/EditHotKeyDialog.h"
+#include "ui/options/FillOptionsDialog.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/HotKeysPage.h"
 #include "ui/options/ModifiersGroup.h"
@@ -86,49 +85,6 @@ void ApplyMousePage(Application& app, MousePage& page) {
     app.mouseHook->UseMouseButtons = mouse.UseMouseButtons;
 }
 
-void FillGeneralPage(Application& app, GeneralPage& page) {
-    const GeneralConfig& general = app.settings.general;
-    const LanguageList languages = GetAvailableLanguages(PathFromWide(general.LanguagesPath));
-    for (const LanguageEntry& language : languages) page.AppendLanguage(language.id, language.name);
-    page.SelectLanguage(ContainsLanguage(languages, general.LanguageId) ? general.LanguageId : GetBuiltInLanguage().id);
-
-    page.AutorunBox().SetValue(general.AutorunAtStartup);
-    page.DisplayTrayIconBox().SetValue(general.DisplayTrayIcon);
-    page.ShowPercentageBox().SetValue(general.ShowPercentageInTrayIcon);
-    page.PlaySoundBox().SetValue(general.PlaySound);
-    page.ShowOnscreenDisplayBox().SetValue(general.ShowOnScreenDisplay);
-    page.ApplyEnablingRules();
-    page.TransparencySlider().SetValue(general.OnScreenTransparency);
-    ShowOnscreenDisplayCommand& preview = app.commands->showOnscreenDisplay;
-    page.ConnectTransparencyChanged([&preview](int percent) { preview(static_cast<std::uint8_t>(percent)); });
-    page.VolumeChangeStepControl().SetValue(general.VolumeChangeStep);
-}
-
-void FillHotKeysPage(Application& app, HotKeysPage& page) {
-    for (std::size_t index = 0; index < HotKeyCount; ++index) {
-        const auto id = static_cast<HotKeyIds>(index);
-        if (const auto hotKey = app.hotKeys->GetHotKey(id)) {
-            page.SetHotKey(id, hotKey->GetKeySequence());
-            page.SetHotKeyState(id, HotKeysPage::Registered);
-        } else {
-            page.SetHotKey(id, app.settings.hotKeys[id]);
-            page.SetHotKeyState(id, HotKeysPage::NotRegistered);
-        }
-    }
-}
-
-void FillMousePage(Application& app, MousePage& page) {
-    const MouseConfig& mouse = app.settings.mouse;
-    page.DontUseMouseBox().SetValue(!mouse.IsMouseEnabled);
-    page.KeysGroup().SetModifiers(mouse.Modifiers);
-    if (!(mouse.Modifiers == page.HotKeysGroup().GetShownModifiers())) {
-        page.HotKeysGroup().SetShownModifiers(mouse.Modifiers);
-        page.HotKeysGroup().ShowModifiers(mouse.Modifiers);
-    }
-    page.KeysGroup().MouseButtonsBox().SetValue(mouse.UseMouseButtons);
-    page.ApplyRules();
-}
-
 }  // namespace
 
 bool ApplyOptionsCommand::operator()() const {
@@ -197,7 +153,7 @@ void RestoreDefaultHotKeysCommand::operator()() const {
 }
 
 void FillOptionsDialog(Application& application, OptionsDialog& dialog) {
-    FillGeneralPage(application, dialog.General());
-    FillHotKeysPage(application, dialog.HotKeys());
-    FillMousePage(application, dialog.Mouse());
+    FillOptionsDialog(dialog, application.settings, *application.hotKeys);
+    ShowOnscreenDisplayCommand& preview = application.commands->showOnscreenDisplay;
+    dialog.General().ConnectTransparencyChanged([&preview](int percent) { preview(static_cast<std::uint8_t>(percent)); });
 }
