@@ -7,13 +7,12 @@
 #include "input/HotKeyList.h"
 #include "input/MouseHook.h"
 #include "settings/Config.h"
-#include "settings/LanguageList.h"
-#include "settings/PathText.h"
 #include "ui/OnscreenDisplay.h"
 #include "ui/ReportError.h"
 #include "ui/SystemTrayIcon.h"
 #include "ui/TrayIconList.h"
 #include "ui/options/EditHotKeyDialog.h"
+#include "ui/options/FillOptionsDialog.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/HotKeysPage.h"
 #include "ui/options/ModifiersGroup.h"
@@ -86,46 +85,6 @@ void ApplyMousePage(MouseConfig& mouse, MouseHook& mouseHook, MousePage& page) {
     mouseHook.UseMouseButtons = mouse.UseMouseButtons;
 }
 
-void FillGeneralPage(const GeneralConfig& general, ShowOnscreenDisplayCommand& preview, GeneralPage& page) {
-    const LanguageList languages = GetAvailableLanguages(PathFromWide(general.LanguagesPath));
-    for (const LanguageEntry& language : languages) page.AppendLanguage(language.id, language.name);
-    page.SelectLanguage(ContainsLanguage(languages, general.LanguageId) ? general.LanguageId : GetBuiltInLanguage().id);
-
-    page.AutorunBox().SetValue(general.AutorunAtStartup);
-    page.DisplayTrayIconBox().SetValue(general.DisplayTrayIcon);
-    page.ShowPercentageBox().SetValue(general.ShowPercentageInTrayIcon);
-    page.PlaySoundBox().SetValue(general.PlaySound);
-    page.ShowOnscreenDisplayBox().SetValue(general.ShowOnScreenDisplay);
-    page.ApplyEnablingRules();
-    page.TransparencySlider().SetValue(general.OnScreenTransparency);
-    page.ConnectTransparencyChanged([&preview](int percent) { preview(static_cast<std::uint8_t>(percent)); });
-    page.VolumeChangeStepControl().SetValue(general.VolumeChangeStep);
-}
-
-void FillHotKeysPage(const HotKeyList& hotKeys, const HotKeysConfig& configured, HotKeysPage& page) {
-    for (std::size_t index = 0; index < HotKeyCount; ++index) {
-        const auto id = static_cast<HotKeyIds>(index);
-        if (const auto hotKey = hotKeys.GetHotKey(id)) {
-            page.SetHotKey(id, hotKey->GetKeySequence());
-            page.SetHotKeyState(id, HotKeysPage::Registered);
-        } else {
-            page.SetHotKey(id, configured[id]);
-            page.SetHotKeyState(id, HotKeysPage::NotRegistered);
-        }
-    }
-}
-
-void FillMousePage(const MouseConfig& mouse, MousePage& page) {
-    page.DontUseMouseBox().SetValue(!mouse.IsMouseEnabled);
-    page.KeysGroup().SetModifiers(mouse.Modifiers);
-    if (!(mouse.Modifiers == page.HotKeysGroup().GetShownModifiers())) {
-        page.HotKeysGroup().SetShownModifiers(mouse.Modifiers);
-        page.HotKeysGroup().ShowModifiers(mouse.Modifiers);
-    }
-    page.KeysGroup().MouseButtonsBox().SetValue(mouse.UseMouseButtons);
-    page.ApplyRules();
-}
-
 }  // namespace
 
 bool ApplyOptionsCommand::operator()() const {
@@ -195,8 +154,7 @@ void RestoreDefaultHotKeysCommand::operator()() const {
 }
 
 void FillOptionsDialog(const OptionsTargets& targets, OptionsDialog& dialog) {
-    const Config& settings = targets.settings;
-    FillGeneralPage(settings.general, targets.showOnscreenDisplay, dialog.General());
-    FillHotKeysPage(targets.hotKeys, settings.hotKeys, dialog.HotKeys());
-    FillMousePage(settings.mouse, dialog.Mouse());
+    FillOptionsDialog(dialog, targets.settings, targets.hotKeys);
+    ShowOnscreenDisplayCommand& preview = targets.showOnscreenDisplay;
+    dialog.General().ConnectTransparencyChanged([&preview](int percent) { preview(static_cast<std::uint8_t>(percent)); });
 }

@@ -11,13 +11,16 @@ if(SONARI_PLATFORM STREQUAL "linux")
   pkg_check_modules(PULSE REQUIRED IMPORTED_TARGET libpulse)
   pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
   pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xi)
-  pkg_check_modules(XEXT REQUIRED IMPORTED_TARGET xext)  # shape queries in the window tests
-  pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-unix-2.0)
 endif()
 
+# What only the tests and benchmarks use.
 if(SONARI_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  if(SONARI_PLATFORM STREQUAL "linux")
+    pkg_check_modules(XEXT REQUIRED IMPORTED_TARGET xext)  # shape queries in the window tests
+    pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-unix-2.0)  # the autorun tests read desktop entries
+  endif()
 endif()
 if(SONARI_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)

@@ -1,7 +1,5 @@
-// Cost per event of the two things the mouse and the hot keys pay: the mouse
-// filter, which may not allocate, and the hand-over to the GUI thread.
-#include "core/GuiThread.h"
-#include "core/PostedWork.h"
+// Cost per event of what every mouse event pays: the mouse filter. It may
+// not allocate.
 #include "core/tests/AllocationCounter.h"
 #include "input/MouseFilter.h"
 
@@ -43,24 +41,4 @@ void BM_MouseFilter(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseFilter);
 
-void BM_PostAndRunWork(benchmark::State& state) {
-    // What every hot key, mouse report and sound-server report pays to reach
-    // the GUI thread: one post and its run, without the event loop's wake-up.
-    int ran = 0;
-    PostedWork& queue = PostedWork::Queue();
-    const int allocations = CountAllocations([&] {
-        GuiThread::Post([&ran] { ++ran; });
-        queue.RunPending();
-    });
-    for (auto _ : state) {
-        GuiThread::Post([&ran] { ++ran; });
-        queue.RunPending();
-    }
-    benchmark::DoNotOptimize(ran);
-    state.counters["allocations"] = allocations;
-}
-BENCHMARK(BM_PostAndRunWork);
-
 }  // namespace
-
-BENCHMARK_MAIN();

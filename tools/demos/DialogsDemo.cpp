@@ -1,4 +1,4 @@
-// Shows each dialog of this folder in turn and saves a screenshot of it, so
+// Shows each dialog of ui/dialogs in turn and saves a screenshot of it, so
 // their look can be judged:
 //
 //   sonari-dialogs-demo OUTPUT_FOLDER [CATALOGUE.mo]
@@ -11,7 +11,7 @@
 #include "ui/dialogs/HelpPages.h"
 #include "ui/dialogs/NonregisteredHotKeysDialog.h"
 
-#include "ui/tools/ScreenshotSupport.h"
+#include "tools/demos/ScreenshotSupport.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>

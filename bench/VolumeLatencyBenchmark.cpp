@@ -1,7 +1,7 @@
 // How long a level change made by another sound-server client takes to come
 // out of the volume control as "LevelChanged", without the cost of starting a
 // process per change: the other client stays connected. Run inside a headless
-// session (audio/bench/volume-latency does that).
+// session (bench/volume-latency does that).
 
 #include "audio/VolumeControl.h"
 

@@ -1,5 +1,5 @@
 // Shows the options dialog on each of its pages and the hot-key edit dialog,
-// filled as the show-options command fills them, and saves a screenshot of
+// filled by the code the show-options command uses, and saves a screenshot of
 // each, so their look can be judged:
 //
 //   sonari-options-demo OUTPUT_FOLDER [CATALOGUE.mo]
@@ -7,23 +7,20 @@
 // With a catalogue the dialogs are built in its language. The screenshots
 // are taken with ImageMagick's import from the root window.
 #include "input/HotKey.h"
+#include "input/HotKeyList.h"
+#include "settings/Config.h"
+#include "settings/LanguageList.h"
 #include "ui/options/EditHotKeyDialog.h"
-#include "ui/options/GeneralPage.h"
+#include "ui/options/FillOptionsDialog.h"
 #include "ui/options/HotKeysPage.h"
-#include "ui/options/ModifiersGroup.h"
-#include "ui/options/MouseHotKeysGroup.h"
-#include "ui/options/MousePage.h"
 #include "ui/options/OptionsDialog.h"
 
-#include "ui/tools/ScreenshotSupport.h"
+#include "tools/demos/ScreenshotSupport.h"
 
 #include <wx/app.h>
-#include <wx/checkbox.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/notebook.h>
-#include <wx/slider.h>
-#include <wx/spinctrl.h>
 #include <wx/translation.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -33,38 +30,24 @@
 
 namespace {
 
-// What the show-options command puts into the pages for the default settings,
-// with one hot key another program holds and one edited but not applied.
-void Fill(OptionsDialog& dialog) {
-    GeneralPage& general = dialog.General();
-    general.AppendLanguage(56, "English");
-    general.AppendLanguage(87, "German");
-    general.SelectLanguage(56);
-    for (wxCheckBox* box : {&general.AutorunBox(), &general.DisplayTrayIconBox(), &general.ShowPercentageBox(),
-                            &general.PlaySoundBox(), &general.ShowOnscreenDisplayBox()}) {
-        box->SetValue(true);
+// The default settings, every hot key registered but the show-options one
+// (as when another program holds it), the languages of the build's catalogues.
+void Fill(OptionsDialog& dialog, HotKeyList& hotKeys) {
+    Config settings;
+    settings.general.LanguageId = GetBuiltInLanguage().id;
+    settings.general.LanguagesPath = wxString::FromUTF8(SONARI_LANGUAGES_DIR).ToStdWstring();
+    for (std::size_t index = 0; index < HotKeyCount; ++index) {
+        const auto id = static_cast<HotKeyIds>(index);
+        if (id != ShowOptions) hotKeys.Assign(id, settings.hotKeys[id]);
     }
-    general.ApplyEnablingRules();
-    general.TransparencySlider().SetValue(40);
-    general.VolumeChangeStepControl().SetValue(4);
-
-    HotKeysPage& hotKeys = dialog.HotKeys();
-    for (std::size_t row = 0; row < HotKeyCount; ++row) {
-        const auto id = static_cast<HotKeyIds>(row);
-        hotKeys.SetHotKey(id, GetDefaultHotKeys()[row]);
-        hotKeys.SetHotKeyState(id, id == ShowOptions ? HotKeysPage::NotRegistered : HotKeysPage::Registered);
-    }
-    hotKeys.SetHotKey(MuteSound, KeySequence(Modifiers(Modifiers::Ctrl | Modifiers::Shift), VirtualKey('M')));
-    hotKeys.SetHotKeyState(MuteSound, HotKeysPage::Modified);
+    FillOptionsDialog(dialog, settings, hotKeys);
 }
 
-void FillMouse(MousePage& page, bool enabled, Modifiers modifiers) {
-    page.DontUseMouseBox().SetValue(!enabled);
-    page.KeysGroup().SetModifiers(modifiers);
-    page.HotKeysGroup().SetShownModifiers(modifiers);
-    page.HotKeysGroup().ShowModifiers(modifiers);
-    page.KeysGroup().MouseButtonsBox().SetValue(true);
-    page.ApplyRules();
+MouseConfig Mouse(bool enabled, Modifiers modifiers) {
+    MouseConfig mouse;
+    mouse.IsMouseEnabled = enabled;
+    mouse.Modifiers = modifiers;
+    return mouse;
 }
 
 }  // namespace
@@ -83,17 +66,20 @@ int main(int argc, char** argv) {
     bool ok = true;
     try {
         {
+            HotKeyList hotKeys;
             OptionsDialog dialog;
-            Fill(dialog);
-            FillMouse(dialog.Mouse(), true, Modifiers(Modifiers::Ctrl | Modifiers::Alt));
+            Fill(dialog, hotKeys);
+            // One hot key edited but not applied yet.
+            dialog.HotKeys().SetHotKey(MuteSound, KeySequence(Modifiers(Modifiers::Ctrl | Modifiers::Shift), VirtualKey('M')));
+            dialog.HotKeys().SetHotKeyState(MuteSound, HotKeysPage::Modified);
             const char* names[] = {"options-general", "options-hot-keys", "options-mouse"};
             for (int page = 0; page < 3; ++page) {
                 dialog.Notebook().SetSelection(page);
                 ok &= Capture(dialog, folder + "/" + names[page] + ".png");
             }
-            FillMouse(dialog.Mouse(), true, Modifiers(Modifiers::Ctrl));
+            FillMousePage(dialog.Mouse(), Mouse(true, Modifiers(Modifiers::Ctrl)));
             ok &= Capture(dialog, folder + "/options-mouse-one-key.png");
-            FillMouse(dialog.Mouse(), false, Modifiers(Modifiers::Ctrl | Modifiers::Alt));
+            FillMousePage(dialog.Mouse(), Mouse(false, Modifiers(Modifiers::Ctrl | Modifiers::Alt)));
             ok &= Capture(dialog, folder + "/options-mouse-not-used.png");
             dialog.Hide();
         }

@@ -5,7 +5,7 @@
 //   sonari-probe volume get              prints "<level> muted|unmuted"
 //   sonari-probe volume set N            sets the level to N percent
 //   sonari-probe volume mute|unmute
-//   sonari-probe volume backend          prints "endpoint" or "mixer"
+//   sonari-probe volume backend          prints "pulseaudio" or "alsa"
 //   sonari-probe volume watch [--timestamps]
 //        prints "level N", "muted" or "unmuted" per signal until interrupted;
 //        with --timestamps each line starts with the wall-clock time in ns.
@@ -56,7 +56,7 @@ int Run(int argc, char** argv) {
     if (argc < 3 || std::strcmp(argv[1], "volume") != 0) return Usage();
     const std::string command = argv[2];
     if (command == "backend") {
-        std::puts(SoundServerAnswers() ? "endpoint" : "mixer");
+        std::puts(SoundServerAnswers() ? "pulseaudio" : "alsa");
         return 0;
     }
     VolumeControl volume;

@@ -1,4 +1,4 @@
-#include "ui/tools/ScreenshotSupport.h"
+#include "tools/demos/ScreenshotSupport.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>

@@ -1,0 +1,62 @@
+#include "ui/options/FillOptionsDialog.h"
+
+#include "input/HotKey.h"
+#include "input/HotKeyList.h"
+#include "settings/Config.h"
+#include "settings/LanguageList.h"
+#include "settings/PathText.h"
+#include "ui/options/GeneralPage.h"
+#include "ui/options/HotKeysPage.h"
+#include "ui/options/ModifiersGroup.h"
+#include "ui/options/MouseHotKeysGroup.h"
+#include "ui/options/MousePage.h"
+#include "ui/options/OptionsDialog.h"
+
+#include <wx/checkbox.h>
+#include <wx/slider.h>
+#include <wx/spinctrl.h>
+
+void FillGeneralPage(GeneralPage& page, const GeneralConfig& general) {
+    const LanguageList languages = GetAvailableLanguages(PathFromWide(general.LanguagesPath));
+    for (const LanguageEntry& language : languages) page.AppendLanguage(language.id, language.name);
+    page.SelectLanguage(ContainsLanguage(languages, general.LanguageId) ? general.LanguageId : GetBuiltInLanguage().id);
+
+    page.AutorunBox().SetValue(general.AutorunAtStartup);
+    page.DisplayTrayIconBox().SetValue(general.DisplayTrayIcon);
+    page.ShowPercentageBox().SetValue(general.ShowPercentageInTrayIcon);
+    page.PlaySoundBox().SetValue(general.PlaySound);
+    page.ShowOnscreenDisplayBox().SetValue(general.ShowOnScreenDisplay);
+    page.ApplyEnablingRules();
+    page.TransparencySlider().SetValue(general.OnScreenTransparency);
+    page.VolumeChangeStepControl().SetValue(general.VolumeChangeStep);
+}
+
+void FillHotKeysPage(HotKeysPage& page, const HotKeysConfig& configured, const HotKeyList& inForce) {
+    for (std::size_t index = 0; index < HotKeyCount; ++index) {
+        const auto id = static_cast<HotKeyIds>(index);
+        if (const auto hotKey = inForce.GetHotKey(id)) {
+            page.SetHotKey(id, hotKey->GetKeySequence());
+            page.SetHotKeyState(id, HotKeysPage::Registered);
+        } else {
+            page.SetHotKey(id, configured[id]);
+            page.SetHotKeyState(id, HotKeysPage::NotRegistered);
+        }
+    }
+}
+
+void FillMousePage(MousePage& page, const MouseConfig& mouse) {
+    page.DontUseMouseBox().SetValue(!mouse.IsMouseEnabled);
+    page.KeysGroup().SetModifiers(mouse.Modifiers);
+    if (!(mouse.Modifiers == page.HotKeysGroup().GetShownModifiers())) {
+        page.HotKeysGroup().SetShownModifiers(mouse.Modifiers);
+        page.HotKeysGroup().ShowModifiers(mouse.Modifiers);
+    }
+    page.KeysGroup().MouseButtonsBox().SetValue(mouse.UseMouseButtons);
+    page.ApplyRules();
+}
+
+void FillOptionsDialog(OptionsDialog& dialog, const Config& settings, const HotKeyList& hotKeys) {
+    FillGeneralPage(dialog.General(), settings.general);
+    FillHotKeysPage(dialog.HotKeys(), settings.hotKeys, hotKeys);
+    FillMousePage(dialog.Mouse(), settings.mouse);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+class GeneralPage;
+class HotKeyList;
+class HotKeysPage;
+class MousePage;
+class OptionsDialog;
+struct Config;
+struct GeneralConfig;
+struct HotKeysConfig;
+struct MouseConfig;
+
+// Shows the settings in the options dialog's pages. The program fills the
+// dialog it opens with these, and the options demo fills its screenshots.
+
+// The languages with a catalogue in the settings' folder, the chosen one
+// selected (English when its catalogue is gone), and the general choices.
+// Throws std::filesystem::filesystem_error when the folder cannot be read.
+void FillGeneralPage(GeneralPage& page, const GeneralConfig& general);
+// Each command's hot key in force, or its configured sequence marked as not
+// registered when the command has none. Throws HotKeysPage::SetHotKeyError.
+void FillHotKeysPage(HotKeysPage& page, const HotKeysConfig& configured, const HotKeyList& inForce);
+void FillMousePage(MousePage& page, const MouseConfig& mouse);
+
+// All three pages.
+void FillOptionsDialog(OptionsDialog& dialog, const Config& settings, const HotKeyList& hotKeys);
