@@ -4,7 +4,9 @@
 
 #include "audio/VolumeControl.h"
 #include "audio/linux/AlsaMixerBackend.h"
-#include "audio/tests/linux/SessionTools.h"
+#include "audio/tests/linux/SignalRecorder.h"
+#include "testing/MainLoop.h"
+#include "testing/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +99,7 @@ TEST(AlsaMixerBackendLifetimeTest, AnAnnouncementStillQueuedWhenTheBackendGoesIs
         volume.SetLevel(30);
         volume.Mute(true);
     }
-    SpinQuietly();
+    MainLoop::SpinQuietly();
     EXPECT_EQ(0, reports);
     ASSERT_TRUE(Shell(Amixer("unmute")));
 }

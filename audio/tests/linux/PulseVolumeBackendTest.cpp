@@ -4,13 +4,13 @@
 #include "audio/VolumeControl.h"
 #include "audio/linux/PulseVolumeBackend.h"
 #include "audio/linux/ErrorCategories.h"
-#include "audio/tests/linux/SessionTools.h"
+#include "audio/tests/linux/SignalRecorder.h"
+#include "testing/ChildProcess.h"
+#include "testing/MainLoop.h"
+#include "testing/Shell.h"
 
 #include <gtest/gtest.h>
 #include <pulse/pulseaudio.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,9 +18,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
+
+using MainLoop::RunUntil;
+using MainLoop::SpinQuietly;
+
+// The session's null sink, as the server's own tools name it.
+const char* const SessionSink = "sonari_null";
 
 std::string Pactl(const std::string& arguments) {
     return "pactl " + arguments + " >/dev/null";
@@ -159,27 +163,12 @@ TEST_F(PulseVolumeBackendTest, LevelsAboveOneHundredAreRefused) {
 }
 
 // A sound server of our own, started again after the session's one was told to exit.
-class RestartedServer {
-public:
-    RestartedServer() {
-        const std::string session = std::getenv("SONARI_SESSION_DIR");
-        const std::string script = session + "/pulse.pa";
-        const std::string log = "--log-target=file:" + session + "/log/pulseaudio-restarted.log";
-        const char* argv[] = {"pulseaudio", "-n", "-F", script.c_str(), "--daemonize=no", "--use-pid-file=no",
-                              "--system=false", "--exit-idle-time=-1", "--realtime=no", "--high-priority=no",
-                              "--no-cpu-limit=yes", log.c_str(), nullptr};
-        if (posix_spawnp(&pid_, "pulseaudio", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
-    }
-    ~RestartedServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    bool Started() const { return pid_ > 0; }
-
-private:
-    pid_t pid_ = 0;
-};
+ChildProcess RestartedServer() {
+    const std::string session = std::getenv("SONARI_SESSION_DIR");
+    return ChildProcess({"pulseaudio", "-n", "-F", session + "/pulse.pa", "--daemonize=no", "--use-pid-file=no",
+                         "--system=false", "--exit-idle-time=-1", "--realtime=no", "--high-priority=no",
+                         "--no-cpu-limit=yes", "--log-target=file:" + session + "/log/pulseaudio-restarted.log"});
+}
 
 bool OperationsFail(VolumeControl& volume) {
     try {
@@ -193,7 +182,7 @@ bool OperationsFail(VolumeControl& volume) {
 // Runs last: it replaces the session's server with one of its own.
 TEST_F(PulseVolumeBackendTest, ZZ_AfterTheServerWentAwayAndCameBackNotificationsResume) {
     ASSERT_TRUE(Shell("pactl exit >/dev/null 2>&1 || true"));
-    ASSERT_TRUE(SpinUntil([&] { return OperationsFail(*volume); }));
+    ASSERT_TRUE(RunUntil([&] { return OperationsFail(*volume); }));
 
     // While it is gone every operation fails with the server's own text.
     const auto expectFailure = [](auto operation, auto* kind) {
@@ -213,11 +202,11 @@ TEST_F(PulseVolumeBackendTest, ZZ_AfterTheServerWentAwayAndCameBackNotifications
     expectFailure([&] { volume->Mute(true); }, static_cast<VolumeControl::MuteError*>(nullptr));
     expectFailure([&] { volume->IsMuted(); }, static_cast<VolumeControl::IsMutedError*>(nullptr));
 
-    RestartedServer server;
+    const ChildProcess server = RestartedServer();
     ASSERT_TRUE(server.Started());
-    ASSERT_TRUE(SpinUntil([] { return Shell("pactl info >/dev/null 2>&1"); }));
+    ASSERT_TRUE(RunUntil([] { return Shell("pactl info >/dev/null 2>&1"); }));
     // The new server's sink starts at its own volume; reconnecting may report it.
-    ASSERT_TRUE(SpinUntil([&] { return !OperationsFail(*volume); }));
+    ASSERT_TRUE(RunUntil([&] { return !OperationsFail(*volume); }));
     SpinQuietly();
     recorder->events.clear();
 
