@@ -1,10 +1,10 @@
 #include "input/HotKey.h"
-#include "ui/dialogs/TextLabel.h"
-#include "ui/options/EditHotKeyDialog.h"
-#include "ui/options/HotKeyEdit.h"
 #include "testing/MainLoop.h"
 #include "testing/wx/GuiDriver.h"
 #include "testing/wx/ModalDialogs.h"
+#include "ui/dialogs/TextLabel.h"
+#include "ui/options/EditHotKeyDialog.h"
+#include "ui/options/HotKeyEdit.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

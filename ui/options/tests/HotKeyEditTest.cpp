@@ -1,6 +1,6 @@
-#include "ui/options/HotKeyEdit.h"
 #include "testing/MainLoop.h"
 #include "testing/wx/GuiDriver.h"
+#include "ui/options/HotKeyEdit.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>

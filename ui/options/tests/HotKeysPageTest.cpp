@@ -1,6 +1,6 @@
 #include "input/HotKey.h"
-#include "ui/options/HotKeysPage.h"
 #include "testing/wx/GuiDriver.h"
+#include "ui/options/HotKeysPage.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

@@ -1,9 +1,9 @@
+#include "testing/MainLoop.h"
+#include "testing/wx/GuiDriver.h"
 #include "ui/options/ModifiersGroup.h"
 #include "ui/options/MouseHotKeysGroup.h"
 #include "ui/options/MousePage.h"
 #include "ui/options/tests/BellCounter.h"
-#include "testing/MainLoop.h"
-#include "testing/wx/GuiDriver.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>

@@ -1,9 +1,9 @@
-#include "ui/options/GeneralPage.h"
-#include "ui/options/HotKeysPage.h"
-#include "ui/options/OptionsDialog.h"
 #include "testing/MainLoop.h"
 #include "testing/wx/GuiDriver.h"
 #include "testing/wx/ModalDialogs.h"
+#include "ui/options/GeneralPage.h"
+#include "ui/options/HotKeysPage.h"
+#include "ui/options/OptionsDialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
