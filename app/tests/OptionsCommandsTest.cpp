@@ -3,6 +3,7 @@
 #include "app/OptionsCommands.h"
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
+#include "testing/wx/ModalDialogs.h"
 #include "ui/ErrorDialog.h"
 #include "ui/OnscreenDisplay.h"
 #include "ui/options/GeneralPage.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
-#include <wx/timer.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,27 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Closes every error dialog as soon as it shows and counts them.
-class ErrorDialogCloser {
-public:
-    ErrorDialogCloser() {
-        timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows) {
-                if (auto* dialog = dynamic_cast<ErrorDialog*>(window); dialog && dialog->IsModal()) {
-                    ++closed;
-                    dialog->EndModal(wxID_OK);
-                }
-            }
-        });
-        timer_.Start(20);
-    }
-
-    int closed = 0;
-
-private:
-    wxTimer timer_;
-};
 
 // A real Application in the session: real hot keys, sound server and tray.
 // The options commands reach it as the show-options command does.
@@ -107,9 +86,10 @@ TEST_F(OptionsCommandsTest, AFailedAutorunWriteStopsTheApplyAndSavesNothing) {
     dialog->General().AutorunBox().SetValue(true);
     dialog->General().VolumeChangeStepControl().SetValue(9);
 
-    ErrorDialogCloser closer;
+    // Every error dialog is closed as soon as it is up, and counted.
+    GuiDriver::WhenModal<ErrorDialog> closer([](ErrorDialog& error) { error.EndModal(wxID_OK); });
     EXPECT_FALSE(Apply());
-    EXPECT_EQ(1, closer.closed);
+    EXPECT_EQ(1, closer.Count());
     EXPECT_FALSE(Settings().general.AutorunAtStartup);
     EXPECT_EQ(snapshot.general.VolumeChangeStep, Settings().general.VolumeChangeStep);
     EXPECT_FALSE(fs::exists(ConfigPath()));

@@ -2,13 +2,13 @@
 #include "app/Application.h"
 #include "app/ProductInfo.h"
 #include "app/VersionRecord.h"
+#include "testing/wx/ModalDialogs.h"
 #include "ui/ErrorDialog.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -26,23 +26,16 @@ struct ShownError {
 template <class Fail>
 ShownError StartFailing(Fail fail, bool& started) {
     ShownError shown;
-    wxTimer closer;
-    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<ErrorDialog*>(window);
-            if (!dialog || !dialog->IsModal()) continue;
-            for (wxWindow* child : dialog->GetChildren()) {
-                if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->IsShown()) {
-                    shown.message = text->GetLabel();
-                }
-                if (auto* box = dynamic_cast<wxTextCtrl*>(child)) shown.details = box->GetValue();
+    GuiDriver::WhenModal<ErrorDialog> closer([&](ErrorDialog& dialog) {
+        for (wxWindow* child : dialog.GetChildren()) {
+            if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->IsShown()) {
+                shown.message = text->GetLabel();
             }
-            shown.shown = true;
-            dialog->EndModal(wxID_OK);
-            closer.Stop();
+            if (auto* box = dynamic_cast<wxTextCtrl*>(child)) shown.details = box->GetValue();
         }
+        shown.shown = true;
+        dialog.EndModal(wxID_OK);
     });
-    closer.Start(20);
     wxAppConsole* const testApp = wxApp::GetInstance();
     {
         App app([&]() -> std::unique_ptr<Application> { fail(); return nullptr; });

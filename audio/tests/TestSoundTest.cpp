@@ -1,5 +1,9 @@
 #include "audio/TestSound.h"
 
+#include "testing/ChildProcess.h"
+#include "testing/MainLoop.h"
+#include "testing/Shell.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,27 +12,38 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// The loudest sample recorded so far in a file of 16-bit samples.
+long Peak(const std::string& file) {
+    long peak = 0;
+    if (FILE* in = std::fopen(file.c_str(), "rb")) {
+        short sample;
+        while (std::fread(&sample, sizeof sample, 1, in) == 1) peak = std::max<long>(peak, std::labs(sample));
+        std::fclose(in);
+    }
+    return peak;
+}
+
 // Records the null sink's monitor while the sound plays and tells whether
 // anything but silence came out.
 TEST(TestSoundTest, PlaysThroughTheSoundServer) {
     const std::string file = std::string(std::getenv("SONARI_SESSION_DIR")) + "/recorded.raw";
-    const std::string record = "timeout 3 parec --raw --latency-msec=20 --format=s16le --channels=1 --rate=44100 "
-                               "--device=sonari_null.monitor > " + file + " & ";
-    ASSERT_EQ(0, std::system((record + "sleep 0.3").c_str()));
+    ChildProcess recorder({"parec", "--raw", "--latency-msec=20", "--format=s16le", "--channels=1", "--rate=44100",
+                           "--device=sonari_null.monitor"},
+                          ChildProcess::ToFile(file));
+    ASSERT_TRUE(recorder.Started());
+    // It records once the server lists its stream.
+    ASSERT_TRUE(MainLoop::RunUntil([] { return !ShellOutput("pactl list short source-outputs").empty(); }));
+    const auto heard = [&] { return Peak(file) > 1000; };
     // The first call connects and uploads; the sound plays once the upload is through.
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8 && !heard(); ++i) {
         PlayTestSound();
-        std::system("sleep 0.1");
+        MainLoop::RunUntil(heard, 250ms);
     }
-    std::system("sleep 2.5");
-
-    FILE* in = std::fopen(file.c_str(), "rb");
-    ASSERT_NE(nullptr, in);
-    long peak = 0;
-    short sample;
-    while (std::fread(&sample, sizeof sample, 1, in) == 1) peak = std::max<long>(peak, std::labs(sample));
-    std::fclose(in);
-    EXPECT_GT(peak, 1000) << "the recording is silent";
+    MainLoop::RunUntil(heard);
+    recorder.Stop();
+    EXPECT_GT(Peak(file), 1000) << "the recording is silent";
 }
 
 }  // namespace

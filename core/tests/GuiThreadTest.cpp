@@ -1,6 +1,7 @@
 #include "core/GuiThread.h"
 
-#include <glib.h>
+#include "testing/MainLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,19 +12,13 @@
 
 namespace {
 
-// Runs the GUI thread's main loop until `done` holds or a generous bound passes.
-template <class Predicate>
-bool RunLoopUntil(Predicate done) {
-    const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
-    return done();
-}
+using MainLoop::RunUntil;
 
 // Everything posted before this call has run when it returns.
 void RunPendingWork() {
     bool drained = false;
     GuiThread::Post([&] { drained = true; });
-    ASSERT_TRUE(RunLoopUntil([&] { return drained; }));
+    ASSERT_TRUE(RunUntil([&] { return drained; }));
 }
 
 TEST(GuiThreadTest, WorkPostedFromOtherThreadsRunsOnThisThreadInOrder) {
@@ -39,7 +34,7 @@ TEST(GuiThreadTest, WorkPostedFromOtherThreadsRunsOnThisThreadInOrder) {
             });
     });
     poster.join();
-    ASSERT_TRUE(RunLoopUntil([&] { return received.size() == 1000; }));
+    ASSERT_TRUE(RunUntil([&] { return received.size() == 1000; }));
     EXPECT_TRUE(allOnGuiThread);
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(i, received[static_cast<std::size_t>(i)]);
 }
@@ -54,7 +49,7 @@ TEST(GuiThreadTest, WorkKeepsFlowingInsideAModalLoopThatWorkOpens) {
             nestedSeen = true;
             order.push_back(2);
         });
-        EXPECT_TRUE(RunLoopUntil([&] { return nestedSeen; }));
+        EXPECT_TRUE(RunUntil([&] { return nestedSeen; }));
         order.push_back(3);
     });
     GuiThread::Post([&] { order.push_back(4); });

@@ -3,7 +3,9 @@
 #include "input/HotKeyList.h"
 #include "input/SystemHotKeys.h"
 #include "input/linux/X11Error.h"
-#include "input/tests/SessionSupport.h"
+#include "input/tests/OtherClient.h"
+#include "testing/MainLoop.h"
+#include "testing/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,8 @@
 
 namespace {
 
-using namespace SessionSupport;
+using MainLoop::RunUntil;
+using MainLoop::SpinQuietly;
 
 constexpr std::uint16_t CtrlAlt = Modifiers::Ctrl | Modifiers::Alt;
 const KeySequence CtrlAltAdd(Modifiers(CtrlAlt), VirtualKey(0x6B));
@@ -40,8 +43,8 @@ struct PressCounter {
 // the standard map and swallow those presses; the option removes them.
 class HotKeyKeymapTest : public testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { ASSERT_TRUE(RunCommand(std::string("setxkbmap -layout us -option ") + GetParam())); }
-    void TearDown() override { RunCommand("setxkbmap -layout us -option"); }
+    void SetUp() override { ASSERT_TRUE(Shell(std::string("setxkbmap -layout us -option ") + GetParam())); }
+    void TearDown() override { Shell("setxkbmap -layout us -option"); }
 };
 
 TEST_P(HotKeyKeymapTest, EachPressFiresItsIdOnceWhateverTheLocks) {
@@ -67,8 +70,8 @@ TEST_P(HotKeyKeymapTest, EachPressFiresItsIdOnceWhateverTheLocks) {
         {"ctrl+alt+KP_Subtract", 3, 3, 1, 1},
     };
     for (const Step& step : steps) {
-        ASSERT_TRUE(RunCommand(std::string("xdotool key ") + step.keys)) << step.keys;
-        EXPECT_TRUE(RunLoopUntil([&] {
+        ASSERT_TRUE(Shell(std::string("xdotool key ") + step.keys)) << step.keys;
+        EXPECT_TRUE(RunUntil([&] {
             return count.pressed[IncVolume] + count.pressed[DecVolume] + count.smoothInc + count.smoothDec >=
                    step.inc + step.dec + step.smoothInc + step.smoothDec;
         })) << step.keys;
@@ -93,8 +96,8 @@ TEST_P(HotKeyKeymapTest, EveryDefaultRegistersAndFiresItsOwnId) {
     int expected[HotKeyCount] = {};
     for (const auto& [id, keys] : presses) {
         ++expected[id];
-        ASSERT_TRUE(RunCommand(std::string("xdotool key ") + keys));
-        EXPECT_TRUE(RunLoopUntil([&] { return count.pressed[id] >= expected[id]; })) << keys;
+        ASSERT_TRUE(Shell(std::string("xdotool key ") + keys));
+        EXPECT_TRUE(RunUntil([&] { return count.pressed[id] >= expected[id]; })) << keys;
     }
     for (std::size_t id = 0; id < HotKeyCount; ++id) EXPECT_EQ(expected[id], count.pressed[id]) << id;
 }
@@ -153,8 +156,8 @@ TEST(HotKeySessionTest, ReplacingIdOnesHotKeyKeepsItsCommandWorking) {
 
     list.Assign(DecVolume, std::make_shared<HotKey>(CtrlAltD));
     EXPECT_EQ(CtrlAltD, list.GetHotKey(DecVolume)->GetKeySequence());
-    ASSERT_TRUE(RunCommand("xdotool key ctrl+alt+d"));
-    EXPECT_TRUE(RunLoopUntil([&] { return decreases == 1; }));
+    ASSERT_TRUE(Shell("xdotool key ctrl+alt+d"));
+    EXPECT_TRUE(RunUntil([&] { return decreases == 1; }));
 
     // The old sequence and its Shift variant are free again; the new Shift variant is taken.
     EXPECT_TRUE(OtherClientCanGrab("KP_Subtract", "ctrl+alt"));
@@ -166,8 +169,8 @@ TEST(HotKeySessionTest, ASequenceWithShiftForIdZeroDrivesTheSmoothStep) {
     HotKeyList list;
     PressCounter count(list);
     EXPECT_FALSE(list.Assign(IncVolume, CtrlAltShiftAdd));  // its own Shift variant took it first
-    ASSERT_TRUE(RunCommand("xdotool key ctrl+alt+shift+KP_Add"));
-    EXPECT_TRUE(RunLoopUntil([&] { return count.smoothInc == 1; }));
+    ASSERT_TRUE(Shell("xdotool key ctrl+alt+shift+KP_Add"));
+    EXPECT_TRUE(RunUntil([&] { return count.smoothInc == 1; }));
     EXPECT_EQ(0, count.pressed[IncVolume]);
 }
 
@@ -187,9 +190,9 @@ TEST(HotKeySessionTest, WinIsTheModifierThatHoldsSuper) {
     HotKey hotKey(KeySequence(Modifiers(Modifiers::Win | Modifiers::Alt), VirtualKey(0x4B)));  // Win + Alt + K
     int presses = 0;
     boost::signals2::scoped_connection counting = hotKey.ConnectPressed([&] { ++presses; });
-    ASSERT_TRUE(RunCommand("xdotool key super+alt+k alt+k super+alt+k"));
-    EXPECT_TRUE(RunLoopUntil([&] { return presses >= 2; }));
-    RunPending();
+    ASSERT_TRUE(Shell("xdotool key super+alt+k alt+k super+alt+k"));
+    EXPECT_TRUE(RunUntil([&] { return presses >= 2; }));
+    SpinQuietly();
     EXPECT_EQ(2, presses);
 }
 
@@ -200,8 +203,8 @@ TEST(HotKeySessionTest, AHandlerMayDestroyTheHotKeyThatFired) {
         fired = true;
         hotKey.reset();
     });
-    ASSERT_TRUE(RunCommand("xdotool key ctrl+alt+d"));
-    EXPECT_TRUE(RunLoopUntil([&] { return fired; }));
+    ASSERT_TRUE(Shell("xdotool key ctrl+alt+d"));
+    EXPECT_TRUE(RunUntil([&] { return fired; }));
     EXPECT_FALSE(hotKey);
     EXPECT_TRUE(OtherClientCanGrab("d", "ctrl+alt"));
 }

@@ -1,12 +1,12 @@
 // The mouse hook against a real X server: xdotool turns the wheel and clicks
 // over a window of the test's own, which tells what reached it.
 #include "input/MouseHook.h"
-#include "input/tests/SessionSupport.h"
+#include "testing/MainLoop.h"
+#include "testing/Shell.h"
 
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <glib.h>
 
 #include <string>
 #include <utility>
@@ -14,7 +14,8 @@
 
 namespace {
 
-using namespace SessionSupport;
+using MainLoop::RunUntil;
+using MainLoop::SpinQuietly;
 
 constexpr std::uint16_t C = Modifiers::Ctrl, A = Modifiers::Alt, S = Modifiers::Shift;
 
@@ -71,22 +72,22 @@ protected:
         Record(hook.ConnectRightButtonClicked(Recorder("RightButtonClicked")));
         Record(hook.ConnectWheelScrolledUp(Recorder("WheelScrolledUp")));
         Record(hook.ConnectWheelScrolledDown(Recorder("WheelScrolledDown")));
-        ASSERT_TRUE(RunCommand("xdotool mousemove 200 200"));
+        ASSERT_TRUE(Shell("xdotool mousemove 200 200"));
         window_.TakePresses();
     }
 
     // Acts, then waits until `count` signals have fired in all.
     void Act(const std::string& xdotool, std::size_t count) {
-        ASSERT_TRUE(RunCommand("xdotool " + xdotool)) << xdotool;
-        EXPECT_TRUE(RunLoopUntil([&] { return events_.size() >= count; })) << xdotool;
+        ASSERT_TRUE(Shell("xdotool " + xdotool)) << xdotool;
+        EXPECT_TRUE(RunUntil([&] { return events_.size() >= count; })) << xdotool;
     }
 
     // Acts and waits until the window received `buttons`; nothing must fire.
     // A marker event that does fire follows, so a late signal is caught.
     void ActExpectingOnlyTheWindow(const std::string& xdotool, const std::vector<unsigned int>& buttons) {
-        ASSERT_TRUE(RunCommand("xdotool " + xdotool)) << xdotool;
+        ASSERT_TRUE(Shell("xdotool " + xdotool)) << xdotool;
         std::vector<unsigned int> presses;
-        EXPECT_TRUE(RunLoopUntil([&] {
+        EXPECT_TRUE(RunUntil([&] {
             for (unsigned int b : window_.TakePresses()) presses.push_back(b);
             return presses.size() >= buttons.size();
         })) << xdotool;
@@ -115,7 +116,7 @@ TEST_F(MouseHookSessionTest, CtrlAltWheelFiresOnceAndTheWindowSeesNothing) {
     Act("keydown ctrl+alt click 4 keyup ctrl+alt", 1);
     Act("keydown ctrl+alt click 5 keyup ctrl+alt", 2);
     Act("keydown ctrl+alt click 1 click 3 click 2 keyup ctrl+alt", 5);
-    RunPending();
+    SpinQuietly();
     EXPECT_EQ((std::vector<Event>{{"WheelScrolledUp", C | A},
                                   {"WheelScrolledDown", C | A},
                                   {"LeftButtonClicked", C | A},
@@ -130,7 +131,7 @@ TEST_F(MouseHookSessionTest, ShiftAddedCarriesShiftAndIsTaken) {
     Act("keydown ctrl+alt+shift click 5 keyup ctrl+alt+shift", 1);
     Act("keydown Num_Lock keyup Num_Lock keydown ctrl+alt+shift click 4 keyup ctrl+alt+shift "
         "keydown Num_Lock keyup Num_Lock", 2);
-    RunPending();
+    SpinQuietly();
     EXPECT_EQ((std::vector<Event>{{"WheelScrolledDown", C | A | S}, {"WheelScrolledUp", C | A | S}}), events_);
     EXPECT_TRUE(window_.TakePresses().empty());
 }
@@ -155,7 +156,7 @@ TEST_F(MouseHookSessionTest, EventsNotMeantForTheProgramReachTheWindow) {
 
 TEST_F(MouseHookSessionTest, AHeldButtonStandsInForTheModifierKeys) {
     Act("mousedown 3 click 1 mouseup 3", 1);
-    RunPending();
+    SpinQuietly();
     EXPECT_EQ((std::vector<Event>{{"LeftButtonClicked", 0}}), events_);
     // X11 cannot take a raw event from its window: both presses reach it.
     EXPECT_EQ((std::vector<unsigned int>{3, 1}), window_.TakePresses());
@@ -171,7 +172,7 @@ TEST_F(MouseHookSessionTest, WithoutModifierKeysEveryWheelTurnFiresAndReachesThe
     hook.Modifiers = Modifiers(0);
     Act("click 4", 1);
     Act("click 5", 2);
-    RunPending();
+    SpinQuietly();
     EXPECT_EQ((std::vector<Event>{{"WheelScrolledUp", 0}, {"WheelScrolledDown", 0}}), events_);
     EXPECT_EQ((std::vector<unsigned int>{4, 5}), window_.TakePresses());
 }

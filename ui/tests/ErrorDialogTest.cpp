@@ -1,10 +1,10 @@
 #include "ui/ErrorDialog.h"
 
+#include "testing/wx/ModalDialogs.h"
+
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 #include <vector>
 
@@ -70,21 +70,9 @@ TEST(ErrorDialogTest, WideDetailsAreCappedAt500By250) {
 }
 
 TEST(ErrorDialogTest, ShowErrorDialogRunsModallyAndReturnsWhenClosed) {
-    wxTimer closer;
-    int attempts = 0;
-    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ++attempts;
-        for (wxWindow* window : wxTopLevelWindows) {
-            if (auto* dialog = dynamic_cast<ErrorDialog*>(window); dialog && dialog->IsModal()) {
-                dialog->EndModal(wxID_OK);
-                closer.Stop();
-            }
-        }
-        if (attempts > 100) closer.Stop();
-    });
-    closer.Start(50);
+    GuiDriver::WhenModal<ErrorDialog> closer([](ErrorDialog& dialog) { dialog.EndModal(wxID_OK); });
     ShowErrorDialog("Sorry, can't run Sonari.", "Application::CreateError\n");
-    EXPECT_LE(attempts, 100);
+    EXPECT_EQ(1, closer.Count());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "ui/OnscreenDisplay.h"
 
-#include "GuiLoop.h"
 #include "XWindows.h"
+#include "testing/MainLoop.h"
+#include "testing/Shell.h"
 #include "ui/ImageLoader.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+using MainLoop::RunUntil;
+
 class OnscreenDisplayTest : public testing::Test {
 protected:
     OnscreenDisplayTest() : display(new OnscreenDisplay(false, 50)) { display->SetTransparency(40); }
@@ -21,14 +25,14 @@ protected:
 
     void ShowAndWaitUntilViewable() {
         display->Show();
-        ASSERT_TRUE(RunLoopUntil([&] { return Viewable(); }));
+        ASSERT_TRUE(RunUntil([&] { return Viewable(); }));
     }
 
     void ClickCentre(int button) {
         const auto rect = XWindows::Geometry(XWindows::IdOf(*display));
         const std::string command = "xdotool mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
                                     std::to_string(rect.y + rect.height / 2) + " click " + std::to_string(button);
-        ASSERT_EQ(0, XWindows::Run(command));
+        ASSERT_TRUE(Shell(command));
     }
 
     OnscreenDisplay* display;
@@ -71,17 +75,17 @@ TEST_F(OnscreenDisplayTest, PaintsTheComposedPicture) {
         }
         return true;
     };
-    EXPECT_TRUE(RunLoopUntil(matches, 2000));
+    EXPECT_TRUE(RunUntil(matches, 2000ms));
 
     display->SetLevel(100);  // seen at once while visible
     buffer = display->GetBuffer().ConvertToImage();
-    EXPECT_TRUE(RunLoopUntil(matches, 2000));
+    EXPECT_TRUE(RunUntil(matches, 2000ms));
 }
 
 TEST_F(OnscreenDisplayTest, ItsShapeIsTheMasksNonWhitePixels) {
     ShowAndWaitUntilViewable();
     std::vector<XWindows::Rect> rects;
-    RunLoopUntil([&] { return (rects = XWindows::Shape(XWindows::IdOf(*display))).size() > 1; }, 2000);
+    RunUntil([&] { return (rects = XWindows::Shape(XWindows::IdOf(*display))).size() > 1; }, 2000ms);
     ASSERT_GT(rects.size(), 1u) << "the window is shaped";
     auto inShape = [&](int x, int y) {
         for (const auto& r : rects)
@@ -99,14 +103,14 @@ TEST_F(OnscreenDisplayTest, ItsShapeIsTheMasksNonWhitePixels) {
 TEST_F(OnscreenDisplayTest, ASingleShowingIsGoneAfterHoldAndFade) {
     wxStopWatch watch;
     ShowAndWaitUntilViewable();
-    RunLoopUntil([&] { return !Viewable(); }, 900);
+    RunUntil([&] { return !Viewable(); }, 900ms);
     EXPECT_TRUE(Viewable()) << "still held after 0.9 s";
-    ASSERT_TRUE(RunLoopUntil([&] { return !display->IsShown(); }, 10000));
+    ASSERT_TRUE(RunUntil([&] { return !display->IsShown(); }, 10000ms));
     const long gone = watch.Time();
     // 1000 ms hold, then 16 steps of 50 ms from the default alpha of 153.
     EXPECT_GE(gone, 1750);
     EXPECT_LE(gone, 4000) << "generous for a loaded machine";
-    EXPECT_TRUE(RunLoopUntil([&] { return !XWindows::IsOnScreen(XWindows::IdOf(*display)); }));
+    EXPECT_TRUE(RunUntil([&] { return !XWindows::IsOnScreen(XWindows::IdOf(*display)); }));
 }
 
 TEST_F(OnscreenDisplayTest, AnyMouseButtonHidesItAtOnce) {
@@ -114,7 +118,7 @@ TEST_F(OnscreenDisplayTest, AnyMouseButtonHidesItAtOnce) {
         SCOPED_TRACE(button);
         ShowAndWaitUntilViewable();
         ClickCentre(button);
-        EXPECT_TRUE(RunLoopUntil([&] { return !display->IsShown(); }, 900));
+        EXPECT_TRUE(RunUntil([&] { return !display->IsShown(); }, 900ms));
     }
 }
 

@@ -1,8 +1,9 @@
 #include "ui/MainMenu.h"
 #include "ui/SystemTrayIcon.h"
 
-#include "GuiLoop.h"
 #include "XWindows.h"
+#include "testing/MainLoop.h"
+#include "testing/Shell.h"
 #include "ui/Icon.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
+using MainLoop::RunUntil;
+using MainLoop::SpinQuietly;
 
 std::vector<unsigned long> EmbeddedIcons() { return XWindows::XEmbedClients(); }
 
@@ -25,7 +30,7 @@ protected:
     // Waits for our one icon to be embedded in the tray host and returns its window.
     unsigned long WaitForIcon() {
         std::vector<unsigned long> icons;
-        RunLoopUntil([&] {
+        RunUntil([&] {
             icons = EmbeddedIcons();
             return icons.size() == 1 && XWindows::Geometry(icons[0]).width > 1;
         });
@@ -35,7 +40,7 @@ protected:
     void Click(unsigned long icon, int button) {
         const std::string command = "xdotool mousemove --window " + std::to_string(icon) + " 4 4 click " +
                                     std::to_string(button);
-        ASSERT_EQ(0, XWindows::Run(command));
+        ASSERT_TRUE(Shell(command));
     }
 };
 
@@ -47,7 +52,7 @@ TEST_F(TrayTest, TheIconEmbedsInTheTrayAndLeavesWhenHidden) {
     EXPECT_NE(XWindows::Root(), XWindows::ParentOf(icon)) << "reparented into the tray";
     tray.Hide();
     EXPECT_FALSE(tray.IsShown());
-    EXPECT_TRUE(RunLoopUntil([] { return EmbeddedIcons().empty(); }));
+    EXPECT_TRUE(RunUntil([] { return EmbeddedIcons().empty(); }));
     tray.Hide();  // hiding a hidden icon does nothing
     tray.Show();
     EXPECT_NE(0u, WaitForIcon());
@@ -59,7 +64,7 @@ TEST_F(TrayTest, AnIconCreatedHiddenStaysOutUntilShown) {
     SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", false);
     EXPECT_FALSE(tray.IsShown());
     tray.SetIcon(Icon::Create(":/TrayIcon_Muted"));
-    RunLoopFor(300);
+    SpinQuietly(300ms);
     EXPECT_TRUE(EmbeddedIcons().empty());
     tray.Show();
     EXPECT_NE(0u, WaitForIcon());
@@ -74,10 +79,10 @@ TEST_F(TrayTest, LeftAndRightClicksEmitTheirSignals) {
     ASSERT_NE(0u, icon);
 
     Click(icon, 1);
-    EXPECT_TRUE(RunLoopUntil([&] { return signals.size() == 1; }));
+    EXPECT_TRUE(RunUntil([&] { return signals.size() == 1; }));
     Click(icon, 3);
-    EXPECT_TRUE(RunLoopUntil([&] { return signals.size() == 2; }));
-    RunLoopFor(200);
+    EXPECT_TRUE(RunUntil([&] { return signals.size() == 2; }));
+    SpinQuietly(200ms);
     EXPECT_EQ((std::vector<std::string>{"LeftButtonDown", "MenuRequested"}), signals);
 }
 
@@ -87,10 +92,9 @@ TEST_F(TrayTest, ADoubleClickEmitsLeftButtonDownOnce) {
     tray.ConnectLeftButtonDown([&] { ++pressed; });
     const unsigned long icon = WaitForIcon();
     ASSERT_NE(0u, icon);
-    ASSERT_EQ(0, XWindows::Run("xdotool mousemove --window " + std::to_string(icon) +
-                               " 4 4 click --repeat 2 --delay 60 1"));
-    RunLoopUntil([&] { return pressed >= 1; });
-    RunLoopFor(500);
+    ASSERT_TRUE(Shell("xdotool mousemove --window " + std::to_string(icon) + " 4 4 click --repeat 2 --delay 60 1"));
+    RunUntil([&] { return pressed >= 1; });
+    SpinQuietly(500ms);
     EXPECT_EQ(1, pressed);
 }
 
@@ -149,7 +153,7 @@ protected:
                 ++shownEntries;
             }
             g_list_free(children);
-            XWindows::Run("xdotool key --delay 80 " + keys);
+            Shell("xdotool key --delay 80 " + keys);
         });
         driver.Start(20);
         tray.PopupMenu(&menu);  // returns when the menu closes
@@ -173,11 +177,11 @@ TEST_F(MenuPopupTest, ThePoppedUpMenuShowsItsFiveEntriesAndReportsTheChoice) {
     EXPECT_EQ(5, PopUpAndType(tray, menu, "Escape"));
     EXPECT_TRUE(wasMapped) << "the menu was on screen";
     EXPECT_EQ(3, separatorAt);
-    RunLoopFor(100);
+    SpinQuietly(100ms);
     EXPECT_TRUE(clicked.empty()) << "a dismissed menu emits nothing";
 
     EXPECT_EQ(5, PopUpAndType(tray, menu, "Down Down Down Return"));
-    EXPECT_TRUE(RunLoopUntil([&] { return !clicked.empty(); }, 2000));
+    EXPECT_TRUE(RunUntil([&] { return !clicked.empty(); }, 2000ms));
     EXPECT_EQ(std::vector<std::string>{"AboutClicked"}, clicked);
 }
 

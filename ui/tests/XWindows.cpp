@@ -7,7 +7,6 @@
 #include <gtk/gtk.h>
 #include <wx/window.h>
 
-#include <cstdlib>
 #include <functional>
 
 namespace XWindows {
@@ -128,7 +127,5 @@ unsigned long PixelAt(unsigned long window, int x, int y) {
     XDestroyImage(image);
     return pixel;
 }
-
-int Run(const std::string& command) { return std::system(command.c_str()); }
 
 }  // namespace XWindows

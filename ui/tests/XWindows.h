@@ -29,7 +29,4 @@ unsigned long ParentOf(unsigned long window);
 // The colour on screen at a point of a window, as 0xRRGGBB (24-bit true colour).
 unsigned long PixelAt(unsigned long window, int x, int y);
 
-// Runs a command line (xdotool and friends) and returns its exit status.
-int Run(const std::string& command);
-
 }  // namespace XWindows

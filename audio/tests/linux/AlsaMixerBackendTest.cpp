@@ -4,7 +4,10 @@
 
 #include "audio/VolumeControl.h"
 #include "audio/linux/AlsaMixerBackend.h"
-#include "audio/tests/linux/SessionTools.h"
+#include "audio/tests/linux/RestartedServer.h"
+#include "audio/tests/linux/SignalRecorder.h"
+#include "testing/MainLoop.h"
+#include "testing/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +100,7 @@ TEST(AlsaMixerBackendLifetimeTest, AnAnnouncementStillQueuedWhenTheBackendGoesIs
         volume.SetLevel(30);
         volume.Mute(true);
     }
-    SpinQuietly();
+    MainLoop::SpinQuietly();
     EXPECT_EQ(0, reports);
     ASSERT_TRUE(Shell(Amixer("unmute")));
 }
@@ -129,12 +132,12 @@ TEST(AlsaMixerBackendCardTest, ZZ_AfterTheCardWentAwayAndCameBackTheNextOperatio
     };
 
     ASSERT_TRUE(Shell("pactl exit >/dev/null 2>&1 || true"));
-    ASSERT_TRUE(SpinUntil(setFails));
+    ASSERT_TRUE(MainLoop::RunUntil(setFails));
 
-    RestartedServer server;
+    const ChildProcess server = RestartedServer();
     ASSERT_TRUE(server.Started());
-    ASSERT_TRUE(SpinUntil([] { return Shell("pactl info >/dev/null 2>&1"); }));
-    ASSERT_TRUE(SpinUntil([&] { return !setFails(); }));
+    ASSERT_TRUE(MainLoop::RunUntil([] { return Shell("pactl info >/dev/null 2>&1"); }));
+    ASSERT_TRUE(MainLoop::RunUntil([&] { return !setFails(); }));
     recorder.Collect();
     volume.SetLevel(60);
     EXPECT_EQ("39322", RawMaster());

@@ -4,7 +4,11 @@
 #include "audio/VolumeControl.h"
 #include "audio/linux/PulseVolumeBackend.h"
 #include "audio/linux/ErrorCategories.h"
-#include "audio/tests/linux/SessionTools.h"
+#include "audio/tests/linux/RestartedServer.h"
+#include "audio/tests/linux/SignalRecorder.h"
+#include "testing/ChildProcess.h"
+#include "testing/MainLoop.h"
+#include "testing/Shell.h"
 
 #include <gtest/gtest.h>
 #include <pulse/pulseaudio.h>
@@ -16,6 +20,12 @@
 #include <vector>
 
 namespace {
+
+using MainLoop::RunUntil;
+using MainLoop::SpinQuietly;
+
+// The session's null sink, as the server's own tools name it.
+const char* const SessionSink = "sonari_null";
 
 std::string Pactl(const std::string& arguments) {
     return "pactl " + arguments + " >/dev/null";
@@ -210,11 +220,11 @@ TEST_F(PulseVolumeBackendTest, WithoutAnySinkCommandsFailUntilOneAppears) {
         ShellOutput("pactl list short modules | awk '/sink_name=sonari_null/ {printf \"%s\", $1}'");
     ASSERT_FALSE(module.empty());
     ASSERT_TRUE(Shell(Pactl("unload-module " + module)));
-    ASSERT_TRUE(SpinUntil([&] { return OperationsFail(*volume); }));
+    ASSERT_TRUE(RunUntil([&] { return OperationsFail(*volume); }));
     EXPECT_THROW(volume->SetLevel(20), VolumeControl::SetLevelError);
 
     ASSERT_TRUE(Shell(Pactl("load-module module-null-sink sink_name=sonari_null")));
-    ASSERT_TRUE(SpinUntil([&] { return !OperationsFail(*volume); }));
+    ASSERT_TRUE(RunUntil([&] { return !OperationsFail(*volume); }));
     volume->SetLevel(55);
     EXPECT_TRUE(SinkIsAt(SessionSink, "55%"));
 }
@@ -222,7 +232,7 @@ TEST_F(PulseVolumeBackendTest, WithoutAnySinkCommandsFailUntilOneAppears) {
 // Runs last: it replaces the session's server with one of its own.
 TEST_F(PulseVolumeBackendTest, ZZ_AfterTheServerWentAwayAndCameBackNotificationsResume) {
     ASSERT_TRUE(Shell("pactl exit >/dev/null 2>&1 || true"));
-    ASSERT_TRUE(SpinUntil([&] { return OperationsFail(*volume); }));
+    ASSERT_TRUE(RunUntil([&] { return OperationsFail(*volume); }));
 
     // While it is gone every operation fails with the server's own text.
     const auto expectFailure = [](auto operation, auto* kind) {
@@ -242,11 +252,11 @@ TEST_F(PulseVolumeBackendTest, ZZ_AfterTheServerWentAwayAndCameBackNotifications
     expectFailure([&] { volume->Mute(true); }, static_cast<VolumeControl::MuteError*>(nullptr));
     expectFailure([&] { volume->IsMuted(); }, static_cast<VolumeControl::IsMutedError*>(nullptr));
 
-    RestartedServer server;
+    const ChildProcess server = RestartedServer();
     ASSERT_TRUE(server.Started());
-    ASSERT_TRUE(SpinUntil([] { return Shell("pactl info >/dev/null 2>&1"); }));
+    ASSERT_TRUE(RunUntil([] { return Shell("pactl info >/dev/null 2>&1"); }));
     // The new server's sink starts at its own volume; reconnecting may report it.
-    ASSERT_TRUE(SpinUntil([&] { return !OperationsFail(*volume); }));
+    ASSERT_TRUE(RunUntil([&] { return !OperationsFail(*volume); }));
     SpinQuietly();
     recorder->events.clear();
 

@@ -2,13 +2,11 @@
 
 #include "core/ErrorInfo.h"
 #include "settings/tests/TestFolder.h"
+#include "testing/MainLoop.h"
 
 #include <gio/gdesktopappinfo.h>
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -86,7 +84,7 @@ TEST_F(AutorunManagerTest, PathWithSpacesAndSpecialCharactersStartsThatProgram) 
     GError* error = nullptr;
     ASSERT_TRUE(g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, &error)) << (error ? error->message : "");
     g_object_unref(info);
-    for (int i = 0; i < 100 && ReadBytes(Output()).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    MainLoop::RunUntil([&] { return !ReadBytes(Output()).empty(); });
     EXPECT_EQ(ReadBytes(Output()), program);
 }
 

@@ -1,4 +1,6 @@
-#include "DialogTestSupport.h"
+#include "TestCatalogue.h"
+#include "testing/wx/GuiDriver.h"
+#include "testing/wx/ModalDialogs.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/ImageLabel.h"
 #include "ui/dialogs/TextLabel.h"
@@ -13,7 +15,7 @@ const wxString Address = AboutAddressLine;
 
 class AboutDialogTest : public testing::Test {
 protected:
-    void TearDown() override { DialogTest::UseCatalogue(""); }
+    void TearDown() override { UseTestCatalogue(""); }
 
     static wxString Message(const AboutDialog& dialog) { return dialog.GetMessageLabel()->GetText(); }
 };
@@ -24,7 +26,7 @@ TEST_F(AboutDialogTest, LogoNameVersionNoticeAddressAndOneOk) {
     EXPECT_EQ("Sonari 1.7.1", dialog.GetHeaderLabel()->GetText());
     EXPECT_EQ(Notice + "\n" + Address, Message(dialog)) << "two lines without a catalogue";
     EXPECT_EQ(wxSize(32, 32), dialog.GetImageLabel()->GetBestSize());
-    wxButton* ok = DialogTest::FindButton(dialog, "OK");
+    wxButton* ok = GuiDriver::FindButton(dialog, "OK");
     ASSERT_NE(nullptr, ok);
     EXPECT_EQ(wxID_OK, ok->GetId());
     EXPECT_LT(dialog.GetImageLabel()->GetPosition().x, dialog.GetHeaderLabel()->GetPosition().x);
@@ -43,7 +45,7 @@ TEST_F(AboutDialogTest, TranslatorLineOnlyWhenTheCatalogueCreditsSomeone) {
         {"", "", "About Sonari"},
     };
     for (const Case& c : cases) {
-        DialogTest::UseCatalogue(c.catalogue);
+        UseTestCatalogue(c.catalogue);
         EXPECT_EQ(c.translatorLine, GetTranslatorLine()) << c.catalogue;
         AboutDialog dialog(wxBitmap(32, 32, 32), "Sonari", "1.7.1", Notice, Address);
         const wxString expected =
@@ -61,7 +63,7 @@ TEST(VersionTextTest, ThirdNumberOnlyWhenNotZero) {
 
 TEST_F(AboutDialogTest, OkEndsTheRun) {
     AboutDialog dialog(wxBitmap(32, 32, 32), "Sonari", "1.7.1", Notice, Address);
-    EXPECT_EQ(wxID_OK, DialogTest::RunModal(dialog, [&] { DialogTest::Click(*DialogTest::FindButton(dialog, "OK")); }));
+    EXPECT_EQ(wxID_OK, GuiDriver::RunModal(dialog, [&] { GuiDriver::Click(*GuiDriver::FindButton(dialog, "OK")); }));
 }
 
 }  // namespace

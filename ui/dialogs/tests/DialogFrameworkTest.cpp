@@ -1,4 +1,5 @@
-#include "DialogTestSupport.h"
+#include "testing/wx/GuiDriver.h"
+#include "testing/wx/ModalDialogs.h"
 #include "ui/dialogs/DialogBackground.h"
 #include "ui/dialogs/ImageLabel.h"
 #include "ui/dialogs/MessageDialog.h"
@@ -18,9 +19,9 @@ void PrintTo(const wxColour& colour, std::ostream* out) { *out << colour.GetAsSt
 
 namespace {
 
-using DialogTest::FindButton;
-using DialogTest::RunModal;
-using DialogTest::Settle;
+using GuiDriver::FindButton;
+using GuiDriver::RunModal;
+using GuiDriver::ShowAndWait;
 
 wxColour Pixel(const wxImage& image, int x, int y) {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
@@ -89,8 +90,7 @@ struct FullDialog : MessageDialog {
 
 TEST(MessageDialogTest, ImageLeftHeaderAboveMessageButtonsOnTheRight) {
     FullDialog dialog;
-    dialog.Show();
-    Settle();
+    ASSERT_TRUE(ShowAndWait(dialog));
     const wxRect image = dialog.GetImageLabel()->GetRect();
     const wxRect header = dialog.GetHeaderLabel()->GetRect();
     const wxRect message = dialog.GetMessageLabel()->GetRect();
@@ -163,8 +163,7 @@ TEST(DialogTest, ButtonsStayRightAlignedInTheOrderAdded) {
     wxButton* third = dialog.AddButton(wxID_CANCEL, wxEmptyString);
     dialog.SetMinSize(wxSize(600, -1));
     dialog.GetSizer()->Fit(&dialog);
-    dialog.Show();
-    Settle();
+    ASSERT_TRUE(ShowAndWait(dialog));
     EXPECT_EQ("button", first->GetName());
     EXPECT_LT(first->GetRect().GetRight(), second->GetRect().x);
     EXPECT_LT(second->GetRect().GetRight(), third->GetRect().x);
@@ -174,7 +173,7 @@ TEST(DialogTest, ButtonsStayRightAlignedInTheOrderAdded) {
 
 TEST(DialogTest, StockOkButtonEndsTheModalRunWithItsId) {
     FullDialog dialog;
-    const int result = RunModal(dialog, [&] { DialogTest::Click(*FindButton(dialog, "OK")); });
+    const int result = RunModal(dialog, [&] { GuiDriver::Click(*FindButton(dialog, "OK")); });
     EXPECT_EQ(wxID_OK, result);
     EXPECT_EQ(5100, result);
 }
@@ -205,8 +204,7 @@ TEST(ImageLabelTest, SizeOfItsBitmapOrNothing) {
 // at a point is what the dialog draws at that point.
 TEST(DialogTest, BackgroundPaintedAtAnOffsetMatchesTheWholeDialog) {
     FullDialog dialog;
-    dialog.Show();
-    Settle();
+    ASSERT_TRUE(ShowAndWait(dialog));
     const wxSize size = dialog.GetClientSize();
     const wxImage whole = Painted(size, [&](wxDC& dc) { dialog.PaintBackground(dc); });
     const wxPoint at = dialog.GetMessageLabel()->GetPosition();
@@ -226,12 +224,11 @@ TEST(DialogTest, LabelsShowTheDialogsBackgroundAroundTheirText) {
             Layout();
         }
     } dialog;
-    dialog.Show();
-    Settle(60);
+    ASSERT_TRUE(ShowAndWait(dialog));
     const wxImage whole = Painted(dialog.GetClientSize(), [&](wxDC& dc) { dialog.PaintBackground(dc); });
     const wxRect label = dialog.GetMessageLabel()->GetRect();
     const auto expectBackgroundAt = [&](const wxPoint& p) {
-        const wxColour shown = DialogTest::ScreenPixel(dialog.ClientToScreen(p));
+        const wxColour shown = GuiDriver::ScreenPixel(dialog.ClientToScreen(p));
         ASSERT_TRUE(shown.IsOk());
         EXPECT_TRUE(Near(Pixel(whole, p.x, p.y), shown)) << p.x << "," << p.y;
     };
@@ -242,7 +239,7 @@ TEST(DialogTest, LabelsShowTheDialogsBackgroundAroundTheirText) {
 
     // Redrawing the label alone, after its text changed, keeps it so.
     dialog.GetMessageLabel()->SetText("A much longer first line of the message\nShort");
-    Settle(60);
+    GuiDriver::Settle();
     expectBackgroundAt(wxPoint(label.GetRight() - 3, label.GetBottom() - 2));
 }
 

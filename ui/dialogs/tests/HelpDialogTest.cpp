@@ -1,4 +1,5 @@
-#include "DialogTestSupport.h"
+#include "testing/wx/GuiDriver.h"
+#include "testing/wx/ModalDialogs.h"
 #include "ui/dialogs/HelpDialog.h"
 #include "ui/dialogs/HelpPages.h"
 
@@ -7,14 +8,12 @@
 #include <wx/frame.h>
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
-#include <wx/uiaction.h>
 
 #include <algorithm>
 
 namespace {
 
-using DialogTest::RunModal;
-using DialogTest::Settle;
+using GuiDriver::RunModal;
 
 HelpRows DefaultRows() { return MakeHelpRows(GetDefaultHotKeys(), Modifiers(Modifiers::Ctrl | Modifiers::Alt)); }
 
@@ -44,7 +43,7 @@ bool FindLink(wxHtmlWindow& view, const wxString& href, wxPoint& screen) {
     int unitX = 0, unitY = 0;
     view.GetScrollPixelsPerUnit(&unitX, &unitY);
     if (unitY > 0) view.Scroll(0, std::max(0, (inPage.y - view.GetClientSize().y / 2) / unitY));
-    DialogTest::Settle(5);
+    GuiDriver::Settle();
     screen = view.ClientToScreen(view.CalcScrolledPosition(inPage));
     return true;
 }
@@ -118,20 +117,12 @@ TEST(HelpDialogTest, ClickingTheLinksWithTheMouse) {
     dialog.ConnectOptionsLinkClicked([&] { emitted = true; });
     wxString afterFirstClick;
     const int result = RunModal(dialog, [&] {
-        Settle();
         wxPoint at;
-        wxUIActionSimulator simulator;
         ASSERT_TRUE(FindLink(*dialog.GetHtmlView(), "hotKeysPage", at));
-        simulator.MouseMove(at);
-        Settle(5);
-        simulator.MouseClick();
-        Settle(10);
+        GuiDriver::Click(at);
         afterFirstClick = dialog.GetShownPage();
         ASSERT_TRUE(FindLink(*dialog.GetHtmlView(), "emit:OptionsLinkClicked", at));
-        simulator.MouseMove(at);
-        Settle(5);
-        simulator.MouseClick();
-        Settle(10);
+        GuiDriver::Click(at);
         if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
     });
     EXPECT_EQ(dialog.MakePage("hotKeysPage"), afterFirstClick);
@@ -143,21 +134,20 @@ TEST(HelpDialogTest, ClickingTheLinksWithTheMouse) {
 TEST(HelpDialogTest, WindowHasTheOutlineOfTheMask) {
     const HelpRows rows = DefaultRows();
     HelpDialog dialog(rows);
-    dialog.Show();
-    DialogTest::Settle(60);
+    ASSERT_TRUE(GuiDriver::ShowAndWait(dialog));
     const wxPoint origin = dialog.ClientToScreen(wxPoint(0, 0));
-    const wxColour below = DialogTest::ScreenPixel(origin - wxPoint(1, 1));
+    const wxColour below = GuiDriver::ScreenPixel(origin - wxPoint(1, 1));
     ASSERT_TRUE(below.IsOk());
-    EXPECT_EQ(below, DialogTest::ScreenPixel(origin)) << "the corner is see-through";
-    EXPECT_EQ(below, DialogTest::ScreenPixel(origin + wxPoint(639, 699)));
-    EXPECT_NE(below, DialogTest::ScreenPixel(origin + wxPoint(320, 3))) << "the window covers the top edge";
-    EXPECT_NE(below, DialogTest::ScreenPixel(origin + wxPoint(3, 350))) << "and the left edge";
+    EXPECT_EQ(below, GuiDriver::ScreenPixel(origin)) << "the corner is see-through";
+    EXPECT_EQ(below, GuiDriver::ScreenPixel(origin + wxPoint(639, 699)));
+    EXPECT_NE(below, GuiDriver::ScreenPixel(origin + wxPoint(320, 3))) << "the window covers the top edge";
+    EXPECT_NE(below, GuiDriver::ScreenPixel(origin + wxPoint(3, 350))) << "and the left edge";
 }
 
 TEST(HelpDialogTest, CloseButtonEndsTheRunWithOk) {
     const HelpRows rows = DefaultRows();
     HelpDialog dialog(rows);
-    EXPECT_EQ(wxID_OK, RunModal(dialog, [&] { DialogTest::Click(*dialog.GetCloseButton()); }));
+    EXPECT_EQ(wxID_OK, RunModal(dialog, [&] { GuiDriver::Click(*dialog.GetCloseButton()); }));
 }
 
 }  // namespace

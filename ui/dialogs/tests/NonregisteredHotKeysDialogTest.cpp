@@ -1,12 +1,11 @@
-#include "DialogTestSupport.h"
+#include "testing/wx/GuiDriver.h"
+#include "testing/wx/ModalDialogs.h"
 #include "ui/dialogs/NonregisteredHotKeysDialog.h"
 #include "ui/dialogs/ImageLabel.h"
 #include "ui/dialogs/TextLabel.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/timer.h>
-#include <wx/uiaction.h>
 
 namespace {
 
@@ -29,8 +28,7 @@ TEST(NonregisteredHotKeysMessageTest, NamesAreNotReadAsPlaceholders) {
 
 TEST(NonregisteredHotKeysDialogTest, WarningLayoutWithEditLeftOfIgnore) {
     NonregisteredHotKeysDialog dialog({"Mute sound", "Exit"});
-    dialog.Show();
-    DialogTest::Settle();
+    ASSERT_TRUE(GuiDriver::ShowAndWait(dialog));
     EXPECT_EQ("Sonari - WARNING!", dialog.GetTitle());
     EXPECT_TRUE(dialog.GetIcon().IsOk());
     EXPECT_EQ("Warning!", dialog.GetHeaderLabel()->GetText());
@@ -38,8 +36,8 @@ TEST(NonregisteredHotKeysDialogTest, WarningLayoutWithEditLeftOfIgnore) {
     ASSERT_NE(nullptr, dialog.GetImageLabel());
     EXPECT_GT(dialog.GetImageLabel()->GetBestSize().x, 0) << "the system's warning picture";
 
-    wxButton* edit = DialogTest::FindButton(dialog, "Edit...");
-    wxButton* ignore = DialogTest::FindButton(dialog, "Ignore");
+    wxButton* edit = GuiDriver::FindButton(dialog, "Edit...");
+    wxButton* ignore = GuiDriver::FindButton(dialog, "Ignore");
     ASSERT_NE(nullptr, edit);
     ASSERT_NE(nullptr, ignore);
     EXPECT_EQ(wxID_OK, edit->GetId());
@@ -48,27 +46,16 @@ TEST(NonregisteredHotKeysDialogTest, WarningLayoutWithEditLeftOfIgnore) {
     EXPECT_EQ(dialog.GetClientSize().x - 10, ignore->GetRect().GetRight() + 1);
 }
 
-// Clicks the named button of the warning once it is up.
-void ClickWhenShown(wxTimer& timer, const wxString& label) {
-    timer.Bind(wxEVT_TIMER, [&timer, label](wxTimerEvent&) {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<NonregisteredHotKeysDialog*>(window);
-            if (!dialog || !dialog->IsModal() || !dialog->IsShownOnScreen()) continue;
-            timer.Stop();
-            DialogTest::Settle();
-            if (label.empty()) {
-                dialog->Close();
-            } else if (label == "Escape") {
-                dialog->Raise();
-                DialogTest::Settle();
-                wxUIActionSimulator().Char(WXK_ESCAPE);
-            } else {
-                DialogTest::Click(*DialogTest::FindButton(*dialog, label));
-            }
-            return;
-        }
-    });
-    timer.Start(50);
+// Answers the warning as a user would: clicks the named button, closes the
+// window ("") or presses Escape.
+void Answer(NonregisteredHotKeysDialog& dialog, const wxString& label) {
+    if (label.empty()) {
+        dialog.Close();
+    } else if (label == "Escape") {
+        GuiDriver::PressKey(WXK_ESCAPE);
+    } else {
+        GuiDriver::Click(*GuiDriver::FindButton(dialog, label));
+    }
 }
 
 TEST(NonregisteredHotKeysDialogTest, AnswersTrueOnlyForEdit) {
@@ -77,9 +64,10 @@ TEST(NonregisteredHotKeysDialogTest, AnswersTrueOnlyForEdit) {
         bool answer;
     } cases[] = {{"Edit...", true}, {"Ignore", false}, {"", false}, {"Escape", false}};
     for (const auto& c : cases) {
-        wxTimer timer;
-        ClickWhenShown(timer, c.button);
+        GuiDriver::WhenModal<NonregisteredHotKeysDialog> answer(
+            [&](NonregisteredHotKeysDialog& dialog) { Answer(dialog, c.button); });
         EXPECT_EQ(c.answer, ShowNonregisteredHotKeysDialog({"Mute sound"})) << c.button;
+        EXPECT_EQ(1, answer.Count()) << c.button;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "input/HotKey.h"
+#include "testing/MainLoop.h"
+#include "testing/wx/GuiDriver.h"
+#include "testing/wx/ModalDialogs.h"
 #include "ui/dialogs/TextLabel.h"
 #include "ui/options/EditHotKeyDialog.h"
 #include "ui/options/HotKeyEdit.h"
-#include "ui/options/tests/GuiDriver.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -10,6 +12,7 @@
 namespace {
 
 using namespace GuiDriver;
+using MainLoop::RunUntil;
 
 const KeySequence Taken(Modifiers(Modifiers::Ctrl | Modifiers::Alt), VirtualKey('J'));
 const KeySequence Free(Modifiers(Modifiers::Ctrl | Modifiers::Alt), VirtualKey('K'));
@@ -18,16 +21,16 @@ class EditHotKeyDialogTest : public testing::Test {
 protected:
     void TearDown() override {
         if (dialog) dialog->Destroy();
-        Pump();
+        Settle();
     }
 
     // Runs the dialog modally with `steps` inside, as the edit command does.
     int Run(const std::function<void()>& steps) {
         int result = 0;
         DuringModal([&] { result = dialog->ShowModal(); }, [&] {
-            ASSERT_TRUE(WaitFor([&] { return dialog->IsShownOnScreen(); }));
-            ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == &dialog->Edit(); }));
-            Pump(200);
+            ASSERT_TRUE(RunUntil([&] { return dialog->IsShownOnScreen(); }));
+            ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == &dialog->Edit(); }));
+            Settle();
             steps();
         });
         return result;
@@ -84,7 +87,7 @@ TEST_F(EditHotKeyDialogTest, OkFollowsTheSystemsAnswer) {
 TEST_F(EditHotKeyDialogTest, TabMovesTheFocusToTheButtonsAndCapturesNothing) {
     Run([&] {
         PressKey(WXK_TAB);
-        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() != &dialog->Edit(); }));
+        EXPECT_TRUE(RunUntil([&] { return wxWindow::FindFocus() != &dialog->Edit(); }));
         EXPECT_EQ("", dialog->Edit().GetValue());
         EXPECT_EQ("Press new hot key", dialog->Prompt().GetText());
     });
@@ -99,7 +102,7 @@ TEST_F(EditHotKeyDialogTest, ClosingReleasesTheCapturedHotKey) {
     EXPECT_THROW(HotKey{Free}, HotKey::RegisterError);
     dialog->Destroy();  // top-level windows go at the next idle time
     dialog = nullptr;
-    Pump(100);
+    Settle();
     EXPECT_NO_THROW(HotKey{Free});
 }
 

@@ -1,5 +1,6 @@
+#include "testing/MainLoop.h"
+#include "testing/wx/GuiDriver.h"
 #include "ui/options/HotKeyEdit.h"
-#include "ui/options/tests/GuiDriver.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
@@ -10,6 +11,7 @@
 namespace {
 
 using namespace GuiDriver;
+using MainLoop::RunUntil;
 
 class HotKeyEditTest : public testing::Test {
 protected:
@@ -24,21 +26,15 @@ protected:
         edit->ConnectChanged([this](const KeySequence& sequence) { captured.push_back(sequence); });
         ASSERT_TRUE(ShowAndWait(*dialog));
         edit->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == edit; }));
+        ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == edit; }));
     }
     void TearDown() override {
         dialog->Destroy();
-        Pump();
+        Settle();
     }
 
-    static void Down(int key) {
-        wxUIActionSimulator().KeyDown(key);
-        Pump(40);
-    }
-    static void Up(int key) {
-        wxUIActionSimulator().KeyUp(key);
-        Pump(40);
-    }
+    static void Down(int key) { KeyDown(key); }
+    static void Up(int key) { KeyUp(key); }
 
     wxDialog* dialog = nullptr;
     HotKeyEdit* edit = nullptr;
@@ -53,7 +49,6 @@ TEST_F(HotKeyEditTest, ModifiersAloneChangeNothing) {
     Up(WXK_CONTROL);
     Down(WXK_SHIFT);
     Up(WXK_SHIFT);
-    Pump(100);
     EXPECT_EQ("", edit->GetValue());
     EXPECT_TRUE(captured.empty());
 }
@@ -65,7 +60,6 @@ TEST_F(HotKeyEditTest, AKeyWithHeldModifiersIsShownAndReportedOnce) {
     Up('V');
     Up(WXK_ALT);
     Up(WXK_CONTROL);
-    Pump(100);
     EXPECT_EQ("Ctrl + Alt + V", edit->GetValue());
     ASSERT_EQ(1u, captured.size());
     EXPECT_EQ(KeySequence(Modifiers(Modifiers::Ctrl | Modifiers::Alt), VirtualKey('V')), captured[0]);
@@ -80,7 +74,6 @@ TEST_F(HotKeyEditTest, ShiftedKeysKeepTheirPlainKeyAndKeypadKeysStayKeypad) {
     Up(WXK_NUMPAD0);
     Down(WXK_NUMPAD_ADD);
     Up(WXK_NUMPAD_ADD);
-    Pump(100);
     ASSERT_EQ(3u, captured.size());
     EXPECT_EQ(KeySequence(Modifiers(Modifiers::Shift), VirtualKey('1')), captured[0]);
     EXPECT_EQ(KeySequence(Modifiers(), VirtualKey(0x60)), captured[1]);
@@ -109,7 +102,7 @@ TEST_F(HotKeyEditTest, TypingPutsInNoCharactersBeyondTheSequence) {
 
 TEST_F(HotKeyEditTest, TabMovesTheFocusAndCapturesNothing) {
     PressKey(WXK_TAB);
-    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == next; }));
+    EXPECT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == next; }));
     EXPECT_TRUE(captured.empty());
     EXPECT_EQ("", edit->GetValue());
     EXPECT_EQ("", next->GetValue());

@@ -1,6 +1,6 @@
 #include "input/HotKey.h"
+#include "testing/wx/GuiDriver.h"
 #include "ui/options/HotKeysPage.h"
-#include "ui/options/tests/GuiDriver.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         frame->Destroy();
-        Pump();
+        Settle();
     }
 
     wxFrame* frame = nullptr;
@@ -92,18 +92,14 @@ TEST_F(HotKeysPageTest, EditButtonEnterAndDoubleClickAskForAnEditResetForAReset)
     EXPECT_EQ(1, edits);
 
     page->List().SetFocus();
-    Pump();
+    Settle();
     PressKey(WXK_RETURN);
     EXPECT_EQ(2, edits);
 
     wxRect row;
     ASSERT_TRUE(page->List().GetItemRect(3, row));
     const wxPoint origin = page->List().GetScreenPosition();
-    wxUIActionSimulator simulator;
-    simulator.MouseMove(origin + row.GetPosition() + wxPoint(20, row.height / 2));
-    Pump();
-    simulator.MouseDblClick();
-    Pump(200);
+    DoubleClick(origin + row.GetPosition() + wxPoint(20, row.height / 2));
     EXPECT_EQ(3, edits);
     EXPECT_EQ(3, page->GetSelectedRow());
 

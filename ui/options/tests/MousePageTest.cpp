@@ -1,8 +1,9 @@
+#include "testing/MainLoop.h"
+#include "testing/wx/GuiDriver.h"
 #include "ui/options/ModifiersGroup.h"
 #include "ui/options/MouseHotKeysGroup.h"
 #include "ui/options/MousePage.h"
 #include "ui/options/tests/BellCounter.h"
-#include "ui/options/tests/GuiDriver.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace GuiDriver;
+using namespace std::chrono_literals;
 
 class MousePageTest : public testing::Test {
 protected:
@@ -29,7 +31,7 @@ protected:
     }
     void TearDown() override {
         frame->Destroy();
-        Pump();
+        Settle();
     }
 
     // What the show-options command does with the mouse settings.
@@ -41,7 +43,7 @@ protected:
             page->HotKeysGroup().ShowModifiers(modifiers);
         }
         page->ApplyRules();
-        Pump();
+        Settle();
         changes = 0;
     }
 
@@ -84,8 +86,8 @@ TEST_F(MousePageTest, UncheckingTheLastKeyRechecksItAndBeeps) {
     EXPECT_EQ(Modifiers(Modifiers::Ctrl), page->HotKeysGroup().GetShownModifiers());
     EXPECT_EQ(0, changes);
     int rung = 0;
-    WaitFor([&] { return (rung += bells.Take()) > 0; });
-    Pump(200);
+    MainLoop::RunUntil([&] { return (rung += bells.Take()) > 0; });
+    MainLoop::SpinQuietly(200ms);
     EXPECT_EQ(1, rung + bells.Take());
     EXPECT_TRUE(page->WarningText().IsShown());
 }
@@ -105,7 +107,7 @@ TEST_F(MousePageTest, ASecondKeyHidesTheWarningAndRewritesTheTexts) {
     EXPECT_TRUE(page->WarningText().IsShown());
     EXPECT_EQ("Shift + \"Left Button\"", Texts()[1]);
     EXPECT_EQ(2, changes);
-    Pump(200);
+    MainLoop::SpinQuietly(200ms);
     EXPECT_EQ(0, bells.Take());
 }
 

@@ -1,7 +1,9 @@
+#include "testing/MainLoop.h"
+#include "testing/wx/GuiDriver.h"
+#include "testing/wx/ModalDialogs.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/HotKeysPage.h"
 #include "ui/options/OptionsDialog.h"
-#include "ui/options/tests/GuiDriver.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -16,19 +18,19 @@
 namespace {
 
 using namespace GuiDriver;
+using MainLoop::RunUntil;
 
 class OptionsDialogTest : public testing::Test {
 protected:
     void TearDown() override {
         dialog->Destroy();
-        Pump();
+        Settle();
     }
 
     GeneralPage& General() { return dialog->General(); }
     void RunModal(const std::function<void()>& steps, int page = OptionsDialog::GeneralPageIndex) {
         DuringModal([&] { dialog->Execute(page); }, [&] {
-            ASSERT_TRUE(WaitFor([&] { return dialog->IsShownOnScreen(); }));
-            Pump(300);
+            ASSERT_TRUE(RunUntil([&] { return dialog->IsShownOnScreen(); }));
             steps();
         });
     }
@@ -138,7 +140,7 @@ TEST_F(OptionsDialogTest, SliderStopsAt75AndKeyboardChangesCountAsChanges) {
 
     RunModal([&] {
         page.TransparencySlider().SetFocus();
-        Pump();
+        Settle();
         for (int i = 0; i < 10; ++i) PressKey(WXK_RIGHT);
         EXPECT_EQ(75, page.TransparencySlider().GetValue());
         EXPECT_GT(changes, 0);
@@ -160,20 +162,12 @@ TEST_F(OptionsDialogTest, DraggingReportsEveryPositionButChangesOnlyWhenReleased
     RunModal([&] {
         wxSlider& slider = page.TransparencySlider();
         const wxRect rect = slider.GetScreenRect();
-        wxUIActionSimulator simulator;
         const int y = rect.y + rect.height / 2;
-        simulator.MouseMove(rect.x + 12, y);
-        Pump();
-        simulator.MouseDown();
-        Pump();
-        for (int x = rect.x + 12; x <= rect.GetRight() + 40; x += 10) {
-            simulator.MouseMove(x, y);
-            Pump(20);
-        }
-        Pump();
+        MoveMouse(wxPoint(rect.x + 12, y));
+        MouseDown();
+        for (int x = rect.x + 12; x <= rect.GetRight() + 40; x += 10) MoveMouse(wxPoint(x, y));
         EXPECT_EQ(0, changes);
-        simulator.MouseUp();
-        Pump(150);
+        MouseUp();
         EXPECT_GE(dragged.size(), 5u);
         ASSERT_FALSE(dragged.empty());
         EXPECT_EQ(75, dragged.back());
@@ -192,7 +186,7 @@ TEST_F(OptionsDialogTest, StepStaysBetween1And50) {
     RunModal([&] {
         step.SetValue(2);
         step.SetFocus();
-        Pump();
+        Settle();
         for (int i = 0; i < 3; ++i) PressKey(WXK_DOWN);
         EXPECT_EQ(1, step.GetValue());
         EXPECT_GT(changes, 0);

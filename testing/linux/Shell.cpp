@@ -1,0 +1,16 @@
+#include "testing/Shell.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+bool Shell(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+std::string ShellOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+        pclose(pipe);
+    }
+    return output;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <wx/string.h>
+
+// Loads the compiled test catalogue `name` as the only one in use; an empty
+// name removes every catalogue.
+void UseTestCatalogue(const wxString& name);
