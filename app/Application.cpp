@@ -104,6 +104,8 @@ void Application::ConnectSignals() {
     hotKeys->ConnectPressed(Exit, std::ref(c.exitWithConfirm));
     trayIcon->ConnectLeftButtonDown([&c] { c.showOptions(0); });
     trayIcon->ConnectMenuRequested(std::ref(c.showMainMenu));
+    trayIcon->ConnectWheelScrolledUp(std::ref(c.incVolume));
+    trayIcon->ConnectWheelScrolledDown(std::ref(c.decVolume));
 }
 
 void Application::RunStartUpActions() {

@@ -31,9 +31,15 @@ SystemTrayIcon::SystemTrayIcon(std::shared_ptr<wxIcon> icon, const wxString& too
 SystemTrayIcon::~SystemTrayIcon() {
     menuRequested_.disconnect_all_slots();
     leftButtonDown_.disconnect_all_slots();
+    wheelScrolledUp_.disconnect_all_slots();
+    wheelScrolledDown_.disconnect_all_slots();
 }
 
-bool SystemTrayIcon::Install(const wxIcon& icon) { return wxTaskBarIcon::SetIcon(icon, tooltip_); }
+bool SystemTrayIcon::Install(const wxIcon& icon) {
+    const bool installed = wxTaskBarIcon::SetIcon(icon, tooltip_);
+    if (installed) wheel_.Attach();
+    return installed;
+}
 
 void SystemTrayIcon::Show() {
     if (IsIconInstalled()) return;
@@ -56,4 +62,12 @@ boost::signals2::connection SystemTrayIcon::ConnectMenuRequested(const Handler& 
 
 boost::signals2::connection SystemTrayIcon::ConnectLeftButtonDown(const Handler& handler) {
     return Core::ConnectSignal<ConnectError>(leftButtonDown_, handler, "LeftButtonDown");
+}
+
+boost::signals2::connection SystemTrayIcon::ConnectWheelScrolledUp(const Handler& handler) {
+    return Core::ConnectSignal<ConnectError>(wheelScrolledUp_, handler, "WheelScrolledUp");
+}
+
+boost::signals2::connection SystemTrayIcon::ConnectWheelScrolledDown(const Handler& handler) {
+    return Core::ConnectSignal<ConnectError>(wheelScrolledDown_, handler, "WheelScrolledDown");
 }

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "ui/TrayLeftPress.h"
+#include "ui/TrayWheel.h"
 
 #include <boost/signals2/signal.hpp>
 #include <wx/icon.h>
@@ -38,6 +39,9 @@ public:
 
     boost::signals2::connection ConnectMenuRequested(const Handler& handler);
     boost::signals2::connection ConnectLeftButtonDown(const Handler& handler);
+    // A wheel turn over the icon, where the desktop's tray reports one.
+    boost::signals2::connection ConnectWheelScrolledUp(const Handler& handler);
+    boost::signals2::connection ConnectWheelScrolledDown(const Handler& handler);
 
 private:
     bool Install(const wxIcon& icon);
@@ -47,4 +51,7 @@ private:
     TrayLeftPress leftPress_;
     boost::signals2::signal<void()> menuRequested_;
     boost::signals2::signal<void()> leftButtonDown_;
+    boost::signals2::signal<void()> wheelScrolledUp_;
+    boost::signals2::signal<void()> wheelScrolledDown_;
+    TrayWheel wheel_{[this](bool up) { up ? wheelScrolledUp_() : wheelScrolledDown_(); }};
 };
