@@ -10,6 +10,8 @@
 namespace {
 
 const UINT PostedWorkMessage = RegisterWindowMessageW(L"SonariPostedWork");
+// Set while statics are initialised, on the main thread: the toolkit's GUI thread.
+const DWORD guiThread = GetCurrentThreadId();
 
 void ConnectOnce() {
     static const bool connected = [] {
@@ -23,14 +25,15 @@ void ConnectOnce() {
 }  // namespace
 
 void WakeGuiThread() noexcept {
-    try {
-        // The first wake-up comes from the GUI thread, which creates the monitor
-        // before any other thread is started.
-        if (GetCurrentThreadId() == WindowsMessageMonitor::GuiThreadId() || !WindowsMessageMonitor::GuiThreadId())
+    // The hook belongs to the GUI thread, so only the GUI thread installs it;
+    // the backends post from it once before their own threads report.
+    if (GetCurrentThreadId() == guiThread) {
+        try {
             ConnectOnce();
-    } catch (...) {
-        Core::LogError("posted work cannot reach the GUI thread", Core::GetCurrentExceptionDetails());
-        return;
+        } catch (...) {
+            Core::LogError("posted work cannot reach the GUI thread", Core::GetCurrentExceptionDetails());
+            return;
+        }
     }
-    PostThreadMessageW(WindowsMessageMonitor::GuiThreadId(), PostedWorkMessage, 0, 0);
+    PostThreadMessageW(guiThread, PostedWorkMessage, 0, 0);
 }

@@ -13,8 +13,6 @@ std::unique_ptr<WindowsMessageMonitor>& TheInstance() {
     return instance;
 }
 
-DWORD guiThreadId = 0;
-
 }  // namespace
 
 WindowsMessageMonitor& WindowsMessageMonitor::Instance() {
@@ -24,8 +22,6 @@ WindowsMessageMonitor& WindowsMessageMonitor::Instance() {
     return *instance;
 }
 
-DWORD WindowsMessageMonitor::GuiThreadId() noexcept { return guiThreadId; }
-
 WindowsMessageMonitor::WindowsMessageMonitor() {
     hook_ = SetWindowsHookExW(WH_GETMESSAGE, OnGetMessage, nullptr, GetCurrentThreadId());
     if (!hook_) {
@@ -33,7 +29,6 @@ WindowsMessageMonitor::WindowsMessageMonitor() {
         Core::SetCause(error, WinUtil::WindowsError());
         throw error;
     }
-    guiThreadId = GetCurrentThreadId();
 }
 
 WindowsMessageMonitor::~WindowsMessageMonitor() {

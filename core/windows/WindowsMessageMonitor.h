@@ -26,8 +26,6 @@ public:
 
     // Throws CreateError when the hook cannot be installed; the next call tries again.
     static WindowsMessageMonitor& Instance();
-    // The thread that installed the hook, where posted messages must go.
-    static DWORD GuiThreadId() noexcept;
 
     WindowsMessageMonitor(const WindowsMessageMonitor&) = delete;
     WindowsMessageMonitor& operator=(const WindowsMessageMonitor&) = delete;
