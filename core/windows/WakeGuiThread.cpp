@@ -29,7 +29,7 @@ void WakeGuiThread() noexcept {
         if (GetCurrentThreadId() == WindowsMessageMonitor::GuiThreadId() || !WindowsMessageMonitor::GuiThreadId())
             ConnectOnce();
     } catch (...) {
-        Core::LogError("posted work cannot reach the GUI thread", Core::GetCurrentExceptionDetails());
+        Core::LogCurrentException("posted work cannot reach the GUI thread");
         return;
     }
     PostThreadMessageW(WindowsMessageMonitor::GuiThreadId(), PostedWorkMessage, 0, 0);
