@@ -50,8 +50,7 @@ bool App::OnInit() {
                 return false;
             }
         } catch (const InstanceLock::CreateError& error) {
-            Core::LogError("no place to hold the single-instance lock; a second Sonari will not be stopped",
-                           Core::GetDetails(error));
+            Core::LogError("no place to hold the single-instance lock; a second Sonari will not be stopped", error);
         }
         // Watched from here on, so that a request during a start-up dialog is not lost.
         WatchTerminationRequests([this] { RequestExit(); });
@@ -63,7 +62,7 @@ bool App::OnInit() {
         return false;
     } catch (const Application::CreateError& error) {
         const Core::ErrorString details = Core::GetDetails(error);
-        Core::LogError(CantRunMessage, details);  // for whoever started it from a terminal
+        Core::LogError(CantRunMessage, error);  // for whoever started it from a terminal
         ShowErrorDialog(CantRunMessage, details);
     } catch (const std::bad_alloc&) {
         ShowErrorDialog(OutOfMemoryMessage, Core::ErrorString());

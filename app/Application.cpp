@@ -122,7 +122,7 @@ void Application::RunStartUpActions() {
 
 void Application::SetLanguage(int languageId) noexcept { locale.Set(languageId, settings.general.LanguagesPath); }
 
-void Application::SaveSettings() noexcept { configFile.Save(settings); }
+void Application::SaveSettings() { configFile.Save(settings); }
 
 void Application::EnableAutorun() {
     Core::WrapFailuresOf<EnableAutorunError, AutorunManager::Error>([] {

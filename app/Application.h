@@ -38,7 +38,7 @@ public:
     // Registers or removes the start at log-on; both raise EnableAutorunError.
     void EnableAutorun() override;
     void DisableAutorun() override;
-    void SaveSettings() noexcept override;
+    void SaveSettings() override;
 
     // The command set, through which tests drive a real application.
     Commands& GetCommands() noexcept;

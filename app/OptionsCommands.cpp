@@ -7,6 +7,8 @@
 #include "input/HotKeyList.h"
 #include "input/MouseHook.h"
 #include "settings/Config.h"
+#include "settings/ConfigFile.h"
+#include "settings/PathText.h"
 #include "ui/OnscreenDisplay.h"
 #include "ui/ReportError.h"
 #include "ui/SystemTrayIcon.h"
@@ -85,6 +87,17 @@ void ApplyMousePage(MouseConfig& mouse, MouseHook& mouseHook, MousePage& page) {
     mouseHook.UseMouseButtons = mouse.UseMouseButtons;
 }
 
+// Names the file, so the user knows where to look.
+wxString SaveFailureMessage(const std::filesystem::path& path) {
+    wxString where;
+    try {
+        where = wxString(WideFromPath(path));
+    } catch (...) {
+        where = wxString::FromUTF8Unchecked(path.string());  // not valid text: the bytes as they are
+    }
+    return wxString::Format(wxGetTranslation("Can't save settings to \"%s\"."), where);
+}
+
 }  // namespace
 
 bool ApplyOptionsCommand::operator()() const {
@@ -100,7 +113,14 @@ bool ApplyOptionsCommand::operator()() const {
         applied = false;
     }
     // What was applied before a failure is kept, so it is saved too.
-    if (!(settings == snapshot)) targets.host.SaveSettings();
+    if (!(settings == snapshot)) {
+        try {
+            targets.host.SaveSettings();
+        } catch (const ConfigFile::SaveError& error) {
+            ReportError(SaveFailureMessage(error.path), Core::GetDetails(error));
+            applied = false;
+        }
+    }
     return applied;
 }
 

@@ -20,8 +20,8 @@ public:
     // Both raise Application::EnableAutorunError.
     virtual void EnableAutorun() = 0;
     virtual void DisableAutorun() = 0;
-    // Writes the settings in force to the configuration file; never fails.
-    virtual void SaveSettings() noexcept = 0;
+    // Writes the settings in force to the configuration file; raises ConfigFile::SaveError.
+    virtual void SaveSettings() = 0;
 
 protected:
     ~OptionsHost() = default;

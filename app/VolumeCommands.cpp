@@ -47,11 +47,12 @@ void DecVolumeCommand::operator()(const Modifiers& modifiers) const {
     StepLevel(volumeControl, -StepFor(modifiers, step), "Can't decrease volume level.");
 }
 
+// A failed unmute is reported like a failed set: with no sound server both fail.
 void SetVolumeCommand::operator()() const {
-    volumeControl.Mute(false);
     try {
+        volumeControl.Mute(false);
         volumeControl.SetLevel(level);
-    } catch (const VolumeControl::SetLevelError& error) {
+    } catch (const Core::Error& error) {
         ReportError(wxGetTranslation("Can't set volume level."), Core::GetDetails(error));
     }
 }

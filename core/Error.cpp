@@ -102,6 +102,19 @@ ErrorString GetDetails(const Error& error) noexcept {
     }
 }
 
+ErrorString GetChain(const Error& error) noexcept {
+    try {
+        std::string chain;
+        for (const Error* node = &error; node; node = node->cause.get()) {
+            if (!chain.empty()) chain += ": ";
+            chain += node->what();
+        }
+        return ErrorString(chain);
+    } catch (...) {
+        return {};
+    }
+}
+
 ErrorString GetCurrentExceptionDetails() noexcept {
     RuntimeError holder;
     SetCauseFromCurrentException(holder);

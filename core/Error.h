@@ -112,6 +112,9 @@ void SetCauseFromCurrentException(Error& error) noexcept;
 ErrorString GetDetails(const Error& error) noexcept;
 // Inside any handler: the details text of the exception being handled; null if nothing could be captured.
 ErrorString GetCurrentExceptionDetails() noexcept;
+// The chain in one line, outermost first: each error's text, separated by ": ";
+// the innermost is usually the system's own message.
+ErrorString GetChain(const Error& error) noexcept;
 
 // Runs `work` and returns its result; whatever it throws leaves as
 // `WrappingError` with the failure as its cause.

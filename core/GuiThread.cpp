@@ -38,7 +38,7 @@ void PostedWork::RunPending() noexcept {
         try {
             (*work)();
         } catch (...) {
-            Core::LogError("an event handler failed", Core::GetCurrentExceptionDetails());
+            Core::LogCurrentException("an event handler failed");
         }
     }
 }

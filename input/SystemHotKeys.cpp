@@ -20,7 +20,7 @@ void SystemHotKeys::ReportPressed(const KeySequence& sequence) noexcept {
         Pressed()(sequence);
     } catch (...) {
         // Only the signal library itself can get here; the handlers are guarded.
-        Core::LogError("reporting a hot key failed", Core::GetCurrentExceptionDetails());
+        Core::LogCurrentException("reporting a hot key failed");
     }
 }
 
@@ -29,7 +29,7 @@ boost::signals2::connection SystemHotKeys::ConnectPressed(const PressedHandler& 
         try {
             handler(sequence);
         } catch (...) {
-            Core::LogError("a hot key's handler failed", Core::GetCurrentExceptionDetails());
+            Core::LogCurrentException("a hot key's handler failed");
         }
     });
 }

@@ -31,8 +31,9 @@ std::vector<std::filesystem::path> GetCatalogueCandidates(const std::string& fil
             candidates.push_back(prefix / file);
             candidates.push_back(prefix / folderName / file);
         }
-        // The toolkit's standard paths need an application object.
-        if (systemFolders && wxTheApp) candidates.push_back(SystemMessagesFolder(name) / file);
+        // The toolkit's standard paths need an application object; a console one does too
+        // (wxTheApp would cast it to a GUI application it is not).
+        if (systemFolders && wxApp::GetInstance()) candidates.push_back(SystemMessagesFolder(name) / file);
     }
     return candidates;
 }

@@ -7,6 +7,7 @@
 #include "settings/UserFolders.h"
 
 #include <sstream>
+#include <system_error>
 
 namespace {
 
@@ -54,13 +55,12 @@ Config ConfigFile::Load() const {
     return config;
 }
 
-void ConfigFile::Save(const Config& config) const noexcept {
-    try {
-        if (path_.empty()) return;
-        std::error_code error;
-        std::filesystem::create_directories(directory_, error);
-        ReplaceTextFile(path_, WriteConfigArchive(config));
-    } catch (...) {
-        // The previous file is still in place.
-    }
+void ConfigFile::Save(const Config& config) const {
+    Core::WrapFailures<SaveError>(
+        [&] {
+            if (path_.empty()) throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
+            std::filesystem::create_directories(directory_);
+            ReplaceTextFile(path_, WriteConfigArchive(config));
+        },
+        [&](SaveError& error) { error.path = path_; });
 }

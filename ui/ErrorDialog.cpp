@@ -63,7 +63,7 @@ ErrorDialog::ErrorDialog(const Core::ErrorString& message, const Core::ErrorStri
             }
         });
     }
-    auto* messageText = new wxStaticText(this, wxID_ANY, FromUtf8(message), wxDefaultPosition, wxDefaultSize, 0,
+    messageText_ = new wxStaticText(this, wxID_ANY, FromUtf8(message), wxDefaultPosition, wxDefaultSize, 0,
                                          "staticText");
     auto* icon = new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_ERROR, wxART_MESSAGE_BOX),
                                     wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
@@ -74,7 +74,7 @@ ErrorDialog::ErrorDialog(const Core::ErrorString& message, const Core::ErrorStri
     auto* content = new wxBoxSizer(wxVERTICAL);
     auto* messageRow = new wxBoxSizer(wxHORIZONTAL);
     messageRow->Add(icon, 0, wxALL, 5);
-    messageRow->Add(messageText, 0, wxALL | wxEXPAND, 5);
+    messageRow->Add(messageText_, 0, wxALL | wxEXPAND, 5);
     content->Add(messageRow, 0, wxEXPAND);
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     buttonRow->AddStretchSpacer();
@@ -97,6 +97,8 @@ ErrorDialog::ErrorDialog(const Core::ErrorString& message, const Core::ErrorStri
     SetSizer(top);
     Fit();
 }
+
+wxString ErrorDialog::GetMessage() const { return messageText_->GetLabel(); }
 
 void ErrorDialog::ToggleDetails() {
     if (!toggleButton_) return;

@@ -15,6 +15,7 @@ public:
     ErrorDialog(const Core::ErrorString& message, const Core::ErrorString& details);
 
     bool AreDetailsShown() const { return detailsShown_; }
+    wxString GetMessage() const;
     // Shows or hides the details, as a click on the toggle button does.
     void ToggleDetails();
 
@@ -22,6 +23,7 @@ private:
     void Fit();
 
     bool detailsShown_ = false;
+    wxStaticText* messageText_ = nullptr;
     wxStaticText* detailsCaption_ = nullptr;
     wxTextCtrl* detailsBox_ = nullptr;
     wxButton* toggleButton_ = nullptr;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -94,6 +95,24 @@ TEST_F(OptionsCommandsTest, AFailedAutorunWriteStopsTheApplyAndSavesNothing) {
     EXPECT_EQ(snapshot.general.VolumeChangeStep, Settings().general.VolumeChangeStep);
     EXPECT_FALSE(fs::exists(ConfigPath()));
     fs::remove(autostart);
+}
+
+// A folder where the file should be: no rename can replace it, not even the superuser's.
+TEST_F(OptionsCommandsTest, AFailedSaveIsShownWithThePathAndTheApplyFails) {
+    fs::create_directories(ConfigPath());
+    dialog->General().VolumeChangeStepControl().SetValue(9);
+
+    std::vector<wxString> shown;
+    GuiDriver::WhenModal<ErrorDialog> closer([&](ErrorDialog& error) {
+        shown.push_back(error.GetMessage());
+        error.EndModal(wxID_OK);
+    });
+    EXPECT_FALSE(Apply()) << "the dialog must stay open on OK";
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ("Can't save settings to \"" + ConfigPath().string() + "\".", shown[0].utf8_string());
+    EXPECT_TRUE(fs::is_directory(ConfigPath()));
+    fs::remove(ConfigPath());
+    AppCommands().incVolume.step = AppCommands().decVolume.step = snapshot.general.VolumeChangeStep;
 }
 
 TEST_F(OptionsCommandsTest, APendingHotKeyIsInstalledAndSaved) {

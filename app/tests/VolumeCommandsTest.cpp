@@ -139,10 +139,12 @@ TEST_F(VolumeCommandsTest, EachCommandReportsWhatItCatches) {
               }),
               reports);
 
-    // Setting catches only its own failure; a failed unmute goes on to the caller.
+    // A failed unmute stops the set and is reported with the set's own message.
     reports.clear();
-    EXPECT_THROW(SetVolumeCommand(10, *volume)(), VolumeControl::MuteError);
-    EXPECT_TRUE(reports.empty());
+    backend->calls.clear();
+    EXPECT_NO_THROW(SetVolumeCommand(10, *volume)());
+    EXPECT_EQ((std::vector<std::string>{"Can't set volume level.|VolumeControl::MuteError"}), reports);
+    EXPECT_EQ((std::vector<std::string>{"Unmute"}), backend->calls);
 }
 
 }  // namespace

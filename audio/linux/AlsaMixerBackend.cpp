@@ -145,7 +145,7 @@ gboolean AlsaMixerBackend::OnPollReady(gint fd, GIOCondition condition, gpointer
         control.changedControls_.clear();
         for (Control changedControl : changed) control.OnControlChange(changedControl);
     } catch (...) {
-        Core::LogError("handling the volume mixer's events failed", Core::GetCurrentExceptionDetails());
+        Core::LogCurrentException("handling the volume mixer's events failed");
     }
     return G_SOURCE_CONTINUE;
 }
@@ -167,7 +167,7 @@ int AlsaMixerBackend::OnElementEvent(snd_mixer_elem_t* element, unsigned int mas
             control.changedControls_.push_back(Control::Volume);
         }
     } catch (...) {
-        Core::LogError("reading the volume mixer's switch failed", Core::GetCurrentExceptionDetails());
+        Core::LogCurrentException("reading the volume mixer's switch failed");
     }
     return 0;
 }
@@ -209,7 +209,7 @@ void AlsaMixerBackend::ReportSafely(Control control) noexcept {
     try {
         OnControlChange(control);
     } catch (...) {
-        Core::LogError("reading the volume mixer after a change failed", Core::GetCurrentExceptionDetails());
+        Core::LogCurrentException("reading the volume mixer after a change failed");
     }
 }
 

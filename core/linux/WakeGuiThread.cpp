@@ -26,7 +26,7 @@ int AttachedDescriptor() {
     static const int fd = [] {
         const int descriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (descriptor < 0) {
-            Core::LogError("posted work cannot wake the event loop", Core::SystemError(errno, boost::system::generic_category()).what());
+            Core::LogError("posted work cannot wake the event loop", Core::SystemError(errno, boost::system::generic_category()));
             return descriptor;
         }
         GSource* source = g_unix_fd_source_new(descriptor, G_IO_IN);

@@ -31,7 +31,7 @@ void WakeGuiThread() noexcept {
         try {
             ConnectOnce();
         } catch (...) {
-            Core::LogError("posted work cannot reach the GUI thread", Core::GetCurrentExceptionDetails());
+            Core::LogCurrentException("posted work cannot reach the GUI thread");
             return;
         }
     }

@@ -52,7 +52,7 @@ boost::signals2::connection WindowsMessageMonitor::Connect(UINT message, const H
             try {
                 handler(msg);
             } catch (...) {
-                Core::LogError("an event handler failed", Core::GetCurrentExceptionDetails());
+                Core::LogCurrentException("an event handler failed");
             }
         });
     } catch (const std::exception&) {
@@ -70,6 +70,6 @@ void WindowsMessageMonitor::Dispatch(const MSG& message) const noexcept {
         (*found->second)(message);
     } catch (...) {
         // Only the signal library itself can get here; the handlers are guarded.
-        Core::LogError("dispatching a message failed", Core::GetCurrentExceptionDetails());
+        Core::LogCurrentException("dispatching a message failed");
     }
 }

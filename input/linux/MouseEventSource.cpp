@@ -66,7 +66,7 @@ struct MouseEventSource::Impl {
             try {
                 Grab(mask);
             } catch (...) {
-                Core::LogError("grabbing the mouse buttons failed", Core::GetCurrentExceptionDetails());
+                Core::LogCurrentException("grabbing the mouse buttons failed");
             }
         }
         if (settings.useMouseButtons || settings.modifiers.Value() == 0) {

@@ -48,6 +48,11 @@ AutorunManager::~AutorunManager() = default;
 void AutorunManager::Add(const wxString& name, const wxString& command) {
     Core::WrapFailures<AddError>(
         [&] {
+            // A path that is not UTF-8 text reaches here empty; a desktop entry
+            // holds only UTF-8, so there is no entry that could start it.
+            if (command.empty()) {
+                throw Core::RuntimeError("the program's path is empty or not UTF-8 text; an autostart entry cannot hold it");
+            }
             KeepingSystemErrors([&] {
                 std::filesystem::create_directories(folder_);
                 ReplaceTextFile(EntryPath(folder_, name),

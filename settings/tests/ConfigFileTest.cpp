@@ -236,7 +236,7 @@ TEST_F(ConfigFileTest, FailedSaveLeavesThePreviousFileByteForByte) {
     rlimit small = original;
     small.rlim_cur = 100;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    file.Save(Config());
+    EXPECT_THROW(file.Save(Config()), ConfigFile::SaveError);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &original), 0);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -282,11 +282,26 @@ TEST_F(ConfigFileTest, TemporariesLeftByKilledSavesAreRemoved) {
     EXPECT_EQ(expected, left);
 }
 
-TEST_F(ConfigFileTest, SaveIntoAnUnusableFolderIsSilent) {
+// A save that cannot happen says so, with the system's reason as its cause.
+TEST_F(ConfigFileTest, SaveIntoAnUnusableFolderFailsWithTheSystemsReason) {
     WriteBytes(folder / "Sonari", "a file where the folder should be");
-    ConfigFile(ConfigFolder()).Save(CustomConfig());
+    try {
+        ConfigFile(ConfigFolder()).Save(CustomConfig());
+        ADD_FAILURE() << "the save reported success";
+    } catch (const ConfigFile::SaveError& error) {
+        ASSERT_TRUE(error.cause);
+        EXPECT_NE(std::string(error.cause->what()).find("Not a directory"), std::string::npos) << error.cause->what();
+    }
     EXPECT_EQ(ReadBytes(folder / "Sonari"), "a file where the folder should be");
     EXPECT_EQ(ConfigFile(ConfigFolder()).Load(), Config());
+
+    // A folder in place of the file: the rename fails even for the superuser.
+    std::filesystem::remove(folder / "Sonari");
+    std::filesystem::create_directories(ConfigPath());
+    EXPECT_THROW(ConfigFile(ConfigFolder()).Save(CustomConfig()), ConfigFile::SaveError) << "a folder as the file";
+    EXPECT_TRUE(std::filesystem::is_directory(ConfigPath()));
+
+    EXPECT_THROW(ConfigFile(std::filesystem::path()).Save(CustomConfig()), ConfigFile::SaveError) << "no folder known";
 }
 
 TEST_F(ConfigFileTest, DefaultLocationIsTheExecutablesFolderInTheUsersConfigFolder) {

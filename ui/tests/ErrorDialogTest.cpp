@@ -1,4 +1,5 @@
 #include "ui/ErrorDialog.h"
+#include "ui/ReportError.h"
 
 #include "testing/wx/ModalDialogs.h"
 
@@ -6,6 +7,8 @@
 #include <wx/button.h>
 #include <wx/textctrl.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,6 +76,52 @@ TEST(ErrorDialogTest, ShowErrorDialogRunsModallyAndReturnsWhenClosed) {
     GuiDriver::WhenModal<ErrorDialog> closer([](ErrorDialog& dialog) { dialog.EndModal(wxID_OK); });
     ShowErrorDialog("Sorry, can't run Sonari.", "Application::CreateError\n");
     EXPECT_EQ(1, closer.Count());
+}
+
+std::function<bool(wxDialog&)> ErrorDialogSaying(const char* message) {
+    return [message](wxDialog& dialog) {
+        const auto* error = dynamic_cast<ErrorDialog*>(&dialog);
+        return error && error->GetMessage() == message;
+    };
+}
+
+// A hot key pressed again while its failure is on screen: the repeat goes to
+// the log instead of a second dialog; a different failure is still shown.
+// Each watcher has its own timer, so the inner dialog is closed from inside the outer one's step.
+TEST(ReportErrorTest, TheSameFailureWhileItsDialogIsOpenOpensNoSecondDialog) {
+    const char* increase = "Can't increase volume level.";
+    const char* mute = "Can't mute sound.";
+    std::vector<std::string> opened;
+    bool repeat = true;
+    GuiDriver::ModalWatcher inner(ErrorDialogSaying(mute), [&](wxDialog& dialog) {
+        opened.push_back(mute);
+        ReportError(mute, Core::ErrorString("VolumeControl::MuteError\n"));
+        ReportError(increase, Core::ErrorString("VolumeControl::SetLevelError\n"));
+        dialog.EndModal(wxID_OK);
+    });
+    GuiDriver::ModalWatcher outer(ErrorDialogSaying(increase), [&](wxDialog& dialog) {
+        opened.push_back(increase);
+        if (repeat) {
+            repeat = false;
+            ReportError(increase, Core::ErrorString("VolumeControl::SetLevelError\n"));
+            ReportError(mute, Core::ErrorString("VolumeControl::MuteError\n"));
+        }
+        dialog.EndModal(wxID_OK);
+    });
+    testing::internal::CaptureStderr();
+    ReportError(increase, Core::ErrorString("VolumeControl::SetLevelError\n"));
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ((std::vector<std::string>{increase, mute}), opened);
+    for (const std::string message : {increase, mute}) {
+        std::size_t count = 0;
+        for (std::size_t at = log.find(message); at != std::string::npos; at = log.find(message, at + 1)) ++count;
+        EXPECT_EQ((message == increase ? 2u : 1u), count) << "logged repeats of " << message << " in:\n" << log;
+    }
+
+    // Once closed, the same failure opens its dialog again.
+    ReportError(increase, Core::ErrorString());
+    EXPECT_EQ(3u, opened.size());
 }
 
 }  // namespace

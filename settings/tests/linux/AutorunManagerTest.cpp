@@ -71,6 +71,27 @@ TEST_F(AutorunManagerTest, RemoveDeletesTheEntryAndAMissingEntryIsNoError) {
     EXPECT_NO_THROW(AutorunManager().Remove("Sonari"));
 }
 
+// A program path that is not UTF-8 text cannot go into an entry (it would
+// read as an empty Exec that starts nothing): refused, with an earlier entry kept.
+TEST_F(AutorunManagerTest, AProgramPathThatIsNotTextIsRefusedAndNoEntryWritten) {
+    const std::string notText = "/opt/Son\xe4ri/Sonari";  // Latin-1 bytes
+    const wxString command = wxString::FromUTF8(notText.data(), notText.size());
+    ASSERT_TRUE(command.empty()) << "the toolkit's conversion gives no text for such a path";
+    try {
+        AutorunManager().Add("Sonari", command);
+        ADD_FAILURE() << "an entry was reported as written";
+    } catch (const AutorunManager::AddError& error) {
+        ASSERT_TRUE(error.cause);
+        EXPECT_NE(std::string(error.cause->what()).find("not UTF-8 text"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Entry()));
+
+    const std::string program = MakeProgram("bin/Sonari");
+    AutorunManager().Add("Sonari", program);
+    EXPECT_THROW(AutorunManager().Add("Sonari", command), AutorunManager::AddError);
+    EXPECT_EQ(ExecutableOfEntry(), program);
+}
+
 // The desktop starts autostart entries through the same loader; a path with
 // spaces and shell characters must start exactly that program.
 TEST_F(AutorunManagerTest, PathWithSpacesAndSpecialCharactersStartsThatProgram) {
