@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's own pictures: its icon and logo (rising green bars on a
 rounded tile), the help window's icon and the hot-key list's state icons."""
 
