@@ -84,4 +84,13 @@ TEST(CatalogueSearch, TriesTheCanonicalNameThenItsLanguagePartInEveryPrefix) {
               (std::vector<std::filesystem::path>{"/l/ab/LC_MESSAGES/Abkhazian.mo", "/l/Abkhazian.mo", "/l/ab/Abkhazian.mo"}));
 }
 
+TEST(CatalogueSearch, InstalledCataloguesAreNamedByTheProgram) {
+    EXPECT_EQ(GetInstalledCatalogueCandidates("de_DE", {"/usr/share/locale", "/l"}),
+              (std::vector<std::filesystem::path>{
+                  "/usr/share/locale/de_DE/LC_MESSAGES/sonari.mo", "/l/de_DE/LC_MESSAGES/sonari.mo",
+                  "/usr/share/locale/de/LC_MESSAGES/sonari.mo", "/l/de/LC_MESSAGES/sonari.mo"}));
+    EXPECT_EQ(GetInstalledCatalogueCandidates("ab", {"/l"}),
+              (std::vector<std::filesystem::path>{"/l/ab/LC_MESSAGES/sonari.mo"}));
+}
+
 }  // namespace
