@@ -1,6 +1,8 @@
 # Front door: `make` builds the program, `make run` starts Sonari, `make test`
-# runs every test, `make bench` prints the benchmarks.
+# runs every test, `make bench` prints the benchmarks, `make package` builds
+# the .deb into build-package/.
 BUILD_DIR ?= build
+PACKAGE_DIR ?= build-package
 JOBS ?= 2
 
 # What each goal installs (groups of scripts/install-deps) and switches on in
@@ -10,13 +12,15 @@ JOBS ?= 2
 DEPS = build
 OPTIONS =
 run: DEPS += session
-test: DEPS += session test bench
+test: DEPS += session test bench package
 test: OPTIONS += -DSONARI_BUILD_TESTS=ON -DSONARI_BUILD_TOOLS=ON -DSONARI_BUILD_BENCHMARKS=ON
 bench: DEPS += session bench
 bench: OPTIONS += -DSONARI_BUILD_TOOLS=ON -DSONARI_BUILD_BENCHMARKS=ON
 FRESH = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DSONARI_BUILD_TESTS=OFF)
 
-.PHONY: all deps configure build run test bench clean
+package: DEPS += package
+
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -38,5 +42,12 @@ test: build
 bench: build
 	@scripts/bench $(BUILD_DIR)
 
+# A Release build of its own, without tests, installed under /usr and stripped.
+package: deps
+	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSONARI_BUILD_TESTS=OFF \
+		-DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	@cd $(PACKAGE_DIR) && cpack
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(PACKAGE_DIR)

@@ -1,9 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdio>
+#include <span>
+#include <vector>
+
 #include "app/App.h"
+#include "app/CommandLine.h"
 
 wxIMPLEMENT_APP_NO_MAIN(App);
 
-int main(int argc, char** argv) {
-    const int status = wxEntry(argc, argv);
+namespace {
+
+// GNU programs' status for a command line they do not understand.
+constexpr int MisuseStatus = 2;
+
+int RunToolkit(char* programName, bool verbose) {
+    // Only what was understood is passed on: the toolkit's own parser knows --verbose.
+    static char verboseSwitch[] = "--verbose";
+    std::vector<char*> arguments{programName};
+    if (verbose) arguments.push_back(verboseSwitch);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    const int status = wxEntry(count, arguments.data());
     // The toolkit answers a declined start with -1; say why with our own status.
     return status == -1 ? App::FailedStartStatus() : status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CommandLineRequest request = ReadCommandLine(std::span<char* const>(argv, argc));
+    switch (request.action) {
+        case CommandLineRequest::Action::ShowHelp:
+            std::fputs(UsageText().c_str(), stdout);
+            return 0;
+        case CommandLineRequest::Action::ShowVersion:
+            std::fputs(VersionText().c_str(), stdout);
+            return 0;
+        case CommandLineRequest::Action::Misuse:
+            std::fprintf(stderr, "sonari: unrecognised argument '%s'\n", request.misuse.c_str());
+            std::fputs(UsageText().c_str(), stderr);
+            return MisuseStatus;
+        case CommandLineRequest::Action::Run:
+            break;
+    }
+    static char fallbackName[] = "sonari";
+    return RunToolkit(argc > 0 && argv[0] ? argv[0] : fallbackName, request.verbose);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the hot-key benchmark: the least a program can do to turn a
 // key press into a volume change. It grabs Ctrl+Alt+KP_Add (with every lock
 // combination) on its own X connection and, on each press, sets the default

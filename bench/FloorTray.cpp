@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up time and memory: a wxWidgets program that shows one
 // tray icon and nothing else.
 #include <wx/app.h>

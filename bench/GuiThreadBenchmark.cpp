@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every hot key, mouse report and sound-server report pays to reach the
 // GUI thread: one post and its run, without the event loop's wake-up.
 #include "core/GuiThread.h"

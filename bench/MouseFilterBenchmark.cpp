@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost per event of what every mouse event pays: the mouse filter. It may
 // not allocate.
 #include "core/tests/AllocationCounter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a level change made by another sound-server client takes to come
 // out of the volume control as "LevelChanged", without the cost of starting a
 // process per change: the other client stays connected. Run inside a headless

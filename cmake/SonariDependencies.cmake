@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every dependency comes from the distribution's packages.
 find_package(Boost 1.74 REQUIRED COMPONENTS system serialization)
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base html adv)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/HotKeyIds.h"
 
 #include <wx/translation.h>

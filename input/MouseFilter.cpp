@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/MouseFilter.h"
 
 MouseDecision FilterMouseEvent(const MouseSettings& settings, MouseEventKind kind, int wheelDelta,

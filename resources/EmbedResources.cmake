@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a C++ source holding every file of FILES ("|"-separated paths) as a
 # byte array, listed under its upper-case base name and a type taken from
 # its extension. Run at build time by resources/CMakeLists.txt.

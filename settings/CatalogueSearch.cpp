@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/CatalogueSearch.h"
 
 #include <wx/app.h>
@@ -14,6 +15,18 @@ std::filesystem::path SystemMessagesFolder(const std::string& name) {
 }
 
 }  // namespace
+
+std::vector<std::filesystem::path> GetInstalledCatalogueCandidates(const std::string& canonicalName,
+                                                                   const std::vector<std::filesystem::path>& prefixes) {
+    std::vector<std::string> names{canonicalName};
+    const std::string shortName = canonicalName.substr(0, canonicalName.find('_'));
+    if (shortName != canonicalName) names.push_back(shortName);
+    std::vector<std::filesystem::path> candidates;
+    for (const std::string& name : names)
+        for (const std::filesystem::path& prefix : prefixes)
+            candidates.push_back(prefix / Utf8Path(name) / "LC_MESSAGES" / InstalledCatalogueName);
+    return candidates;
+}
 
 std::vector<std::filesystem::path> GetCatalogueCandidates(const std::string& fileName, const std::string& canonicalName,
                                                           const std::vector<std::filesystem::path>& prefixes,

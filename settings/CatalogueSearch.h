@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <filesystem>
@@ -12,3 +13,13 @@
 std::vector<std::filesystem::path> GetCatalogueCandidates(const std::string& fileName, const std::string& canonicalName,
                                                           const std::vector<std::filesystem::path>& prefixes,
                                                           bool systemFolders);
+
+// The name an installed package gives every language's catalogue, in the
+// system's layout <prefix>/<language>/LC_MESSAGES/sonari.mo.
+inline constexpr const char* InstalledCatalogueName = "sonari.mo";
+
+// The installed catalogues tried after GetCatalogueCandidates' files: for the
+// canonical name and then its part before "_", in every prefix in order,
+// prefix/name/LC_MESSAGES/sonari.mo.
+std::vector<std::filesystem::path> GetInstalledCatalogueCandidates(const std::string& canonicalName,
+                                                                   const std::vector<std::filesystem::path>& prefixes);

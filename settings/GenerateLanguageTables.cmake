@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the two language tables under data/ into C++ rows at build time.
 #   cmake -DINPUT_28=... -DINPUT_MAP=... -DOUTPUT_28=... -DOUTPUT_MAP=... -P GenerateLanguageTables.cmake
 # The wxWidgets 2.8 table keeps its own order (the listing searches it in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/InterfaceLanguage.h"
 
 #include "settings/CatalogueCheck.h"
@@ -25,12 +26,18 @@ namespace {
 // and handed over as the bytes that were checked; a damaged one is skipped.
 class CatalogueLoader : public wxTranslationsLoader {
 public:
-    CatalogueLoader(std::string canonicalName, std::vector<std::filesystem::path> prefixes)
-        : canonicalName_(std::move(canonicalName)), prefixes_(std::move(prefixes)) {}
+    CatalogueLoader(std::string canonicalName, wxString programDomain, std::vector<std::filesystem::path> prefixes)
+        : canonicalName_(std::move(canonicalName)), programDomain_(std::move(programDomain)), prefixes_(std::move(prefixes)) {}
 
     wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
         const std::string fileName = (domain + ".mo").utf8_string();
-        for (const std::filesystem::path& candidate : GetCatalogueCandidates(fileName, canonicalName_, prefixes_, true)) {
+        std::vector<std::filesystem::path> candidates = GetCatalogueCandidates(fileName, canonicalName_, prefixes_, true);
+        // An installed package names the program's catalogue by the program, not by the language.
+        if (domain == programDomain_) {
+            for (std::filesystem::path& installed : GetInstalledCatalogueCandidates(canonicalName_, prefixes_))
+                candidates.push_back(std::move(installed));
+        }
+        for (const std::filesystem::path& candidate : candidates) {
             const std::optional<std::string> bytes = ReadRegularFile(candidate, MaxCatalogueSize);
             if (!bytes) continue;
             if (!IsSoundCatalogue(*bytes)) {
@@ -55,6 +62,7 @@ public:
 
 private:
     std::string canonicalName_;
+    wxString programDomain_;
     std::vector<std::filesystem::path> prefixes_;
 };
 
@@ -90,10 +98,11 @@ void InterfaceLanguage::Set(int languageId, const std::wstring& languagesPath) n
         if (const Wx28Language* language = FindWx28Language(id)) {
             wxLogNull quiet;
             translations->SetLanguage(wxString::FromUTF8(language->canonicalName));
-            translations->SetLoader(new CatalogueLoader(language->canonicalName, prefixes_));
+            const wxString programDomain = wxString::FromUTF8(language->description);
+            translations->SetLoader(new CatalogueLoader(language->canonicalName, programDomain, prefixes_));
             translations->AddStdCatalog();
             // No msgid language, so that even an English variant's catalogue is loaded.
-            translations->AddCatalog(wxString::FromUTF8(language->description), wxLANGUAGE_UNKNOWN);
+            translations->AddCatalog(programDomain, wxLANGUAGE_UNKNOWN);
         }
         wxTranslations::Set(translations.release());
     } catch (...) {

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/LanguageList.h"
 
+#include "settings/CatalogueSearch.h"
 #include "settings/Wx28Languages.h"
 
 #include <algorithm>
@@ -26,8 +28,19 @@ LanguageList GetAvailableLanguages(const std::filesystem::path& folder) {
     LanguageList languages;
     if (std::filesystem::exists(folder)) {
         for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
-            if (!entry.is_regular_file()) continue;
-            const Wx28Language* language = FindWx28LanguageByName(NameWithoutExtension(entry.path()));
+            // A file named after its language, or an installed package's
+            // <language>/LC_MESSAGES/sonari.mo as in the system's locale folder.
+            std::string name;
+            if (entry.is_regular_file()) {
+                name = NameWithoutExtension(entry.path());
+            } else if (entry.is_directory() &&
+                       std::filesystem::is_regular_file(entry.path() / "LC_MESSAGES" / InstalledCatalogueName)) {
+                const std::u8string folderName = entry.path().filename().u8string();
+                name.assign(folderName.begin(), folderName.end());
+            } else {
+                continue;
+            }
+            const Wx28Language* language = FindWx28LanguageByName(name);
             if (language) languages.insert({language->code, wxString::FromUTF8(language->description)});
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <wx/string.h>
@@ -22,7 +23,8 @@ using LanguageList = std::set<LanguageEntry, LanguageNameLess>;
 const LanguageEntry& GetBuiltInLanguage();
 
 // The languages with a catalogue in `folder` (regular files named after a
-// language, any extension), plus English. A missing folder gives English
+// language, any extension, or folders named after a language that hold
+// LC_MESSAGES/sonari.mo), plus English. A missing folder gives English
 // alone; other file-system errors are thrown as std::filesystem::filesystem_error.
 LanguageList GetAvailableLanguages(const std::filesystem::path& folder);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/ToolkitLanguages.h"
 
 #include "settings/Wx28Languages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Waits for tests that run the GUI thread's main loop. The loop blocks while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Commands a test runs the way a user would type them: xdotool, setxkbmap,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PictureName.h"
 
 PictureName ParsePictureName(const wxString& name) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program's full-screen window for the end-to-end tests: maps a window
 // that asks the window manager for the full-screen state and takes the focus,
 // then waits until it is terminated.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/VolumeCommands.h"
 #include "audio/VolumeBackend.h"
 #include "audio/VolumeControl.h"

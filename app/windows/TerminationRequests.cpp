@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TerminationRequests.h"
 
 // A Windows GUI program is asked to end through its windows' messages, which

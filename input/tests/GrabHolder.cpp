@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another X client for the tests: grabs a key combination on the root window,
 // in every lock combination, and prints "grabbed" or "refused".
 //

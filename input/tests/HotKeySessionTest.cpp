@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hot keys against a real X server, pressed with xdotool like a user would.
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Test first: X11 headers define macros (None) that clash with it.
 #include <gtest/gtest.h>
 

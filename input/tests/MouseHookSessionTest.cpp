@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse hook against a real X server: xdotool turns the wheel and clicks
 // over a window of the test's own, which tells what reached it.
 #include "input/MouseHook.h"

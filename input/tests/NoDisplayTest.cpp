@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without an X display: the errors and how each owner turns the one below
 // into its own. The test runs with DISPLAY empty.
 #include "input/HotKey.h"

@@ -1,5 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's own pictures: its icon and logo (rising green bars on a
 rounded tile), the help window's icon and the hot-key list's state icons."""
+
+import os
 
 from PIL import Image, ImageDraw
 
@@ -16,14 +19,53 @@ def brand_tile(size):
     ImageDraw.Draw(shape).rounded_rectangle([0, 0, big - 1, big - 1], radius=big * 0.22, fill=255)
     tile.putalpha(shape)
     draw = ImageDraw.Draw(tile)
-    margin, gap = big * 0.2, big * 0.06
-    width = (big - 2 * margin - 3 * gap) / 4
-    bottom = big - margin
-    for k in range(4):
-        x0 = margin + k * (width + gap)
-        top = bottom - (big - 2 * margin) * (0.34 + 0.22 * k)
+    for x0, top, width, bottom in brand_bars(big):
         draw.rounded_rectangle([x0, top, x0 + width, bottom], radius=width * 0.35, fill=(255, 255, 255, 255))
     return d.downscale(tile, size, size)
+
+
+def brand_bars(size):
+    """The four bars of the tile as (left, top, width, bottom) in a size-wide square."""
+    margin, gap = size * 0.2, size * 0.06
+    width = (size - 2 * margin - 3 * gap) / 4
+    bottom = size - margin
+    return [(margin + k * (width + gap), bottom - (size - 2 * margin) * (0.34 + 0.22 * k), width, bottom)
+            for k in range(4)]
+
+
+def brand_svg():
+    """The tile as a scalable picture for the desktop's icon theme, the same shapes as brand_tile."""
+    size = 256
+    bars = "\n".join(
+        f'  <rect x="{x:.2f}" y="{top:.2f}" width="{w:.2f}" height="{bottom - top:.2f}" rx="{w * 0.35:.2f}" fill="#ffffff"/>'
+        for x, top, w, bottom in brand_bars(size))
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">
+  <defs>
+    <linearGradient id="tile" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#46d67a"/>
+      <stop offset="1" stop-color="#008c3a"/>
+    </linearGradient>
+  </defs>
+  <rect width="{size}" height="{size}" rx="{size * 0.22:.2f}" fill="url(#tile)"/>
+{bars}
+</svg>
+"""
+
+
+# The sizes desktops look up in the hicolor theme.
+THEME_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def write_theme_icons(theme_dir, name):
+    """hicolor/<size>x<size>/apps/<name>.png and hicolor/scalable/apps/<name>.svg under theme_dir."""
+    for size in THEME_SIZES:
+        folder = f"{theme_dir}/{size}x{size}/apps"
+        os.makedirs(folder, exist_ok=True)
+        brand_tile(size).save(f"{folder}/{name}.png", optimize=True)
+    os.makedirs(f"{theme_dir}/scalable/apps", exist_ok=True)
+    with open(f"{theme_dir}/scalable/apps/{name}.svg", "w", encoding="utf-8") as svg:
+        svg.write(brand_svg())
 
 
 def badge(colour, symbol, size=16):

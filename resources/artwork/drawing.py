@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small drawing helpers shared by the pictures: supersampled anti-aliasing,
 gradients and the rounded-square outline that window masks cut out."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Background and shape of the help window, 640 x 700: a rounded panel with a
 white page where the HTML view sits (578 x 608 at 31, 31) and room for the
 close button below it."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes Windows icon files (.ico) with exactly the bitmap formats we ask for.
 
 Pillow's own ICO writer stores PNG-compressed entries; the tray icons need

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The on-screen display's pictures, 120 x 120.
 
 The display shows the full picture left of a column that moves with the level

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The test sound: a soft two-tone "tick", 16-bit stereo PCM at 44100 Hz,
 1350 frames (5400 data bytes, about 31 ms). A quick attack and a smooth
 exponential decay ending in silence keep it free of clicks."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The tray pictures: five rising level bars over a base line.
 
 With the percentage: 16 colours, pixel-exact, the number in red in the upper

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the configuration reader. Whatever the input, the
 // reader must return, the result must hold only usable values, and writing it
 // and reading it back must give the same configuration.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/InterfaceLanguage.h"
 
 #include "input/HotKeyIds.h"
@@ -32,6 +33,7 @@ TEST_F(InterfaceLanguageTest, ShippedGermanCatalogueTranslatesTheTexts) {
     language.Set(87, Shipped());
     EXPECT_EQ(Translate("Mute sound"), "Ton stummschalten");
     EXPECT_EQ(Translate("Sonari - ERROR!"), "Sonari - FEHLER!");
+    EXPECT_EQ(Translate("Start Sonari when I log in"), "Sonari bei der Anmeldung starten");
     EXPECT_EQ(Translate("Can't increase volume level."), "Die Lautstärke kann nicht erhöht werden.");
     EXPECT_EQ(VirtualKey(0x01).ToString().utf8_string(), "Linke Maustaste");
     for (std::size_t id = 0; id < HotKeyCount; ++id) {
@@ -73,6 +75,16 @@ TEST_F(InterfaceLanguageTest, CatalogueIsNamedByTheLanguagesEnglishName) {
     std::filesystem::copy_file(ShippedLanguages / "German.mo", folder / "de_DE" / "LC_MESSAGES" / "German.mo");
     language.Set(87, WideFromPath(folder.Path()));
     EXPECT_EQ(Translate("Exit"), "Beenden");
+}
+
+TEST_F(InterfaceLanguageTest, InstalledCatalogueIsFoundInTheSystemsLayout) {
+    // As a package installs it: <locale folder>/de/LC_MESSAGES/sonari.mo.
+    std::filesystem::create_directories(folder / "de" / "LC_MESSAGES");
+    std::filesystem::copy_file(ShippedLanguages / "German.mo", folder / "de" / "LC_MESSAGES" / "sonari.mo");
+    language.Set(87, WideFromPath(folder.Path()));
+    EXPECT_EQ(Translate("Exit"), "Beenden");
+    language.Set(156, WideFromPath(folder.Path()));  // Russian: no catalogue of its own
+    EXPECT_EQ(Translate("Exit"), "Exit");
 }
 
 TEST_F(InterfaceLanguageTest, CodeZeroUsesTheUsersLanguage) {

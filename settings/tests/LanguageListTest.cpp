@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/LanguageList.h"
 
 #include "settings/tests/TestFolder.h"
@@ -38,14 +39,22 @@ TEST(AvailableLanguages, ListEnglishAndEveryFileNamedAfterALanguage) {
         {"same language twice", {"German.mo", "de_DE.mo", "de.po"}, {}, {{56, "English"}, {87, "German"}}},
         {"ordered by name", {"Swedish.mo", "Afrikaans.mo", "French.mo"}, {},
          {{4, "Afrikaans"}, {56, "English"}, {78, "French"}, {198, "Swedish"}}},
+        {"installed layout", {"de/LC_MESSAGES/sonari.mo", "ru_UA/LC_MESSAGES/sonari.mo"}, {},
+         {{56, "English"}, {87, "German"}, {157, "Russian (Ukraine)"}}},
+        {"other programs' catalogues in the system's folder",
+         {"fr/LC_MESSAGES/coreutils.mo", "locale.alias", "es/LC_MESSAGES/sonari.mo/x"}, {"sv/LC_MESSAGES"},
+         {{56, "English"}}},
     };
     for (const ListingCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestFolder folder;
         const std::filesystem::path languages = folder / "languages";
         std::filesystem::create_directory(languages);
-        for (const char* file : c.files) WriteBytes(languages / file, "");
-        for (const char* sub : c.folders) std::filesystem::create_directory(languages / sub);
+        for (const char* file : c.files) {
+            std::filesystem::create_directories((languages / file).parent_path());
+            WriteBytes(languages / file, "");
+        }
+        for (const char* sub : c.folders) std::filesystem::create_directories(languages / sub);
         EXPECT_EQ(ToListing(GetAvailableLanguages(languages)), c.expected);
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/CatalogueSearch.h"
 #include "settings/ToolkitLanguages.h"
 #include "settings/Wx28Languages.h"
@@ -81,6 +82,15 @@ TEST(CatalogueSearch, TriesTheCanonicalNameThenItsLanguagePartInEveryPrefix) {
     EXPECT_EQ(GetCatalogueCandidates("German.mo", "de_DE", prefixes, false), expected);
     EXPECT_EQ(GetCatalogueCandidates("Abkhazian.mo", "ab", {"/l"}, false),
               (std::vector<std::filesystem::path>{"/l/ab/LC_MESSAGES/Abkhazian.mo", "/l/Abkhazian.mo", "/l/ab/Abkhazian.mo"}));
+}
+
+TEST(CatalogueSearch, InstalledCataloguesAreNamedByTheProgram) {
+    EXPECT_EQ(GetInstalledCatalogueCandidates("de_DE", {"/usr/share/locale", "/l"}),
+              (std::vector<std::filesystem::path>{
+                  "/usr/share/locale/de_DE/LC_MESSAGES/sonari.mo", "/l/de_DE/LC_MESSAGES/sonari.mo",
+                  "/usr/share/locale/de/LC_MESSAGES/sonari.mo", "/l/de/LC_MESSAGES/sonari.mo"}));
+    EXPECT_EQ(GetInstalledCatalogueCandidates("ab", {"/l"}),
+              (std::vector<std::filesystem::path>{"/l/ab/LC_MESSAGES/sonari.mo"}));
 }
 
 }  // namespace

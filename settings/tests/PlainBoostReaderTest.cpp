@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a saved file with nothing but the textbook Boost.Serialization code,
 // into structures of its own, to show that the file is an ordinary archive.
 #include "settings/ConfigFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of test binaries that use the toolkit. Built twice: with
 // SONARI_TEST_WINDOWS=1 it starts a GUI application on the session's display;
 // with 0 only the toolkit's base (translations, locale, paths), so that those

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows each dialog of ui/dialogs in turn and saves a screenshot of it, so
 // their look can be judged:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the options dialog on each of its pages and the hot-key edit dialog,
 // filled by the code the show-options command uses, and saves a screenshot of
 // each, so their look can be judged:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the tray icon and the on-screen display at a given level so their
 // look can be judged, then runs a command (a screenshot) and quits.
 //

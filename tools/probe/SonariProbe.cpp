@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sonari-probe: reads, sets and watches the master volume through the same
 // volume control the program uses, for tests, benchmarks and users checking
 // their system.

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/options/GeneralPage.h"
 
 #include "core/Connect.h"
+#include "ui/options/AutorunLabel.h"
 #include "core/ErrorInfo.h"
 
 #include <wx/checkbox.h>
@@ -28,7 +30,7 @@ void GeneralPage::Build() {
     auto makeBox = [this](const wxString& label) {
         return new wxCheckBox(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
     };
-    autorun_ = makeBox(_("Autorun when Windows starts"));
+    autorun_ = makeBox(GetAutorunLabel());
     displayTrayIcon_ = makeBox(_("Display system tray icon"));
     showPercentage_ = makeBox(_("Show percentage on the system tray icon"));
     playSound_ = makeBox(_("Play sound when volume is changed"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer backend against ALSA's default device, which in the headless
 // session is the sound server's ALSA plugin: a real "Master" element with the
 // range 0..65536 and a playback switch. Outside changes are made with amixer.

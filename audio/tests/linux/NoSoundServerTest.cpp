@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A session without a sound server: the mixer backend is chosen, and with no
 // sound card behind ALSA's default device it fails with ALSA's own text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The endpoint backend against the headless session's sound server and its
 // null sink, with outside changes made by the server's own tool.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GUI driver's side that knows the X server and GTK: a round trip makes
 // the server hand over every event it has for us, and a frame of GTK's frame
 // clock delivers the pointer motion GTK holds back until then.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/DialogPort.h"
 
 // GTK draws a child that paints no background of its own over whatever the

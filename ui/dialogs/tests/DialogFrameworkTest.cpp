@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "testing/wx/GuiDriver.h"
 #include "testing/wx/ModalDialogs.h"
 #include "ui/dialogs/DialogBackground.h"

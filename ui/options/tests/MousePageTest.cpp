@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "testing/MainLoop.h"
 #include "testing/wx/GuiDriver.h"
 #include "ui/options/ModifiersGroup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "testing/MainLoop.h"
 #include "testing/wx/GuiDriver.h"
 #include "testing/wx/ModalDialogs.h"
@@ -47,6 +48,8 @@ TEST_F(OptionsDialogTest, OpensCleanAfterFillingAndTheFirstChangeEnablesApply) {
     RunModal([&] {
         EXPECT_FALSE(dialog->IsChanged());
         EXPECT_FALSE(dialog->ApplyButton().IsEnabled());
+        // In the desktop's words, not Windows'.
+        EXPECT_EQ("Start Sonari when I log in", General().AutorunBox().GetLabel());
         ClickCheckBox(General().AutorunBox());
         EXPECT_TRUE(General().AutorunBox().GetValue());
         EXPECT_TRUE(dialog->IsChanged());

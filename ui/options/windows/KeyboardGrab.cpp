@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/options/KeyboardGrab.h"
 
 // Registered hot keys are taken by the system before any window sees them;
