@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "core/Log.h"
 
 wxIMPLEMENT_APP_NO_MAIN(App);
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int MisuseStatus = 2;
 
 int RunToolkit(char* programName, bool verbose) {
+    // Our own log lines then carry the details text of each error as well.
+    Core::SetVerboseLog(verbose);
     // Only what was understood is passed on: the toolkit's own parser knows --verbose.
     static char verboseSwitch[] = "--verbose";
     std::vector<char*> arguments{programName};

@@ -3,6 +3,7 @@
 
 #include "settings/ConfigArchive.h"
 #include "settings/ConfigLimits.h"
+#include "settings/PathText.h"
 #include "settings/tests/ConfigValues.h"
 #include "settings/tests/TestFolder.h"
 
@@ -342,7 +343,9 @@ TEST(ConfigDefaults, AreThoseOfAFirstStart) {
     EXPECT_EQ(c.hotKeys.keys, GetDefaultHotKeys());
     EXPECT_TRUE(c.mouse.IsMouseEnabled && c.mouse.UseMouseButtons);
     EXPECT_EQ(c.mouse.Modifiers.Value(), 5);
-    EXPECT_TRUE(std::wstring_view(c.general.LanguagesPath).ends_with(L"/languages"));
+    // "languages" beside the executable, or, where there is none, the installed layout's locale folder.
+    const std::wstring_view languages = c.general.LanguagesPath;
+    EXPECT_TRUE(languages.ends_with(L"/languages") || languages.ends_with(L"/share/locale")) << PathFromWide(c.general.LanguagesPath);
 }
 
 struct LocaleCase {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TrayWheel.h"
 
 // The notification area sends no wheel messages for its icons.
