@@ -26,16 +26,8 @@
 #include <functional>
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [CATALOGUE.mo]\n", argv[0]);
-        return 2;
-    }
-    const wxString folder = wxString::FromUTF8(argv[1]);
-    wxApp::SetInstance(new wxApp());
-    // The toolkit would take our arguments for its own options.
-    int toolkitArgc = 1;
-    if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->CallOnInit()) return 2;
-    if (argc > 2) UseCatalogue(wxString::FromUTF8(argv[2]));
+    const wxString folder = StartScreenshotDemo(argc, argv);
+    if (folder.empty()) return 2;
 
     bool ok = true;
     try {

@@ -54,15 +54,8 @@ MouseConfig Mouse(bool enabled, Modifiers modifiers) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [CATALOGUE.mo]\n", argv[0]);
-        return 2;
-    }
-    const wxString folder = wxString::FromUTF8(argv[1]);
-    wxApp::SetInstance(new wxApp());
-    int toolkitArgc = 1;  // the toolkit would take our arguments for its own options
-    if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->CallOnInit()) return 2;
-    if (argc > 2) UseCatalogue(wxString::FromUTF8(argv[2]));
+    const wxString folder = StartScreenshotDemo(argc, argv);
+    if (folder.empty()) return 2;
 
     bool ok = true;
     try {

@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/init.h>
 #include <wx/intl.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -20,6 +21,18 @@ void UseCatalogue(const wxString& path) {
     translations->SetLoader(new CatalogueFile(path));
     translations->SetLanguage("de");
     translations->AddCatalog("sonari", wxLANGUAGE_ENGLISH_US);
+}
+
+wxString StartScreenshotDemo(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [CATALOGUE.mo]\n", argv[0]);
+        return {};
+    }
+    wxApp::SetInstance(new wxApp());
+    int toolkitArgc = 1;  // the toolkit would take our arguments for its own options
+    if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->CallOnInit()) return {};
+    if (argc > 2) UseCatalogue(wxString::FromUTF8(argv[2]));
+    return wxString::FromUTF8(argv[1]);
 }
 
 void Settle(int milliseconds) {

@@ -23,6 +23,11 @@ private:
 // Makes the catalogue file the interface's translation, as if it were German.
 void UseCatalogue(const wxString& path);
 
+// The screenshot demos' start: "OUTPUT_FOLDER [CATALOGUE.mo]" on the command
+// line, the toolkit started without our arguments, the catalogue in use. The
+// folder, or empty after printing why the start failed.
+wxString StartScreenshotDemo(int argc, char** argv);
+
 // Runs the toolkit's events for a while: windows map, lay out and paint.
 void Settle(int milliseconds);
 
