@@ -62,14 +62,26 @@ bool App::OnInit() {
         failedStartStatus = 0;  // asked to end while starting: a clean end
         return false;
     } catch (const Application::CreateError& error) {
+        // Without a display the start fails for that reason alone, already logged.
+        if (HasLostDisplay()) return EndStartWithoutDisplay();
         const Core::ErrorString details = Core::GetDetails(error);
         Core::LogError(CantRunMessage, error);  // for whoever started it from a terminal
         ShowErrorDialog(CantRunMessage, details);
     } catch (const std::bad_alloc&) {
+        if (HasLostDisplay()) return EndStartWithoutDisplay();
         ShowErrorDialog(OutOfMemoryMessage, Core::ErrorString());
     }
     StopWatchingTerminationRequests();
     failedStartStatus = 1;
+    return false;
+}
+
+// The X server went away while starting: as a request to end, a clean end.
+bool App::EndStartWithoutDisplay() {
+    StopWatchingTerminationRequests();
+    exitRetry_.reset();
+    application_.reset();
+    failedStartStatus = 0;
     return false;
 }
 

@@ -31,6 +31,7 @@ private:
     // path as the menu's Exit, from wherever the program is.
     void RequestExit();
     void LeaveModalLoops();
+    bool EndStartWithoutDisplay();
 
     static int failedStartStatus;
     bool exitRequested_ = false;

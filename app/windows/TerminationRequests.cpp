@@ -6,3 +6,6 @@
 void WatchTerminationRequests(std::function<void()>) {}
 
 void StopWatchingTerminationRequests() noexcept {}
+
+// The desktop outlives the program there.
+bool HasLostDisplay() noexcept { return false; }
