@@ -3,6 +3,7 @@
 
 #include "settings/CatalogueCheck.h"
 #include "settings/CatalogueSearch.h"
+#include "settings/CheckedCatalogue.h"
 #include "settings/Config.h"
 #include "settings/PathText.h"
 #include "settings/RegularFile.h"
@@ -40,16 +41,10 @@ public:
         for (const std::filesystem::path& candidate : candidates) {
             const std::optional<std::string> bytes = ReadRegularFile(candidate, MaxCatalogueSize);
             if (!bytes) continue;
-            if (!IsSoundCatalogue(*bytes)) {
-                const std::u8string name = candidate.u8string();
-                Core::LogWarning("skipped the damaged message catalogue " +
-                                 std::string(reinterpret_cast<const char*>(name.data()), name.size()));
-                continue;
-            }
-            // The catalogue keeps the buffer, so it gets one of its own.
-            wxCharBuffer data(bytes->size());
-            std::copy(bytes->begin(), bytes->end(), data.data());
-            if (wxMsgCatalog* catalog = wxMsgCatalog::CreateFromData(data, domain)) return catalog;
+            if (wxMsgCatalog* catalog = CreateCheckedCatalogue(*bytes, domain)) return catalog;
+            const std::u8string name = candidate.u8string();
+            Core::LogWarning("skipped the damaged message catalogue " +
+                             std::string(reinterpret_cast<const char*>(name.data()), name.size()));
         }
         return nullptr;
     }
