@@ -1,8 +1,11 @@
 # Front door: `make` builds the program, `make run` starts Sonari, `make test`
 # runs every test, `make bench` prints the benchmarks, `make package` builds
-# the .deb into build-package/.
+# the .deb into build-package/, `make test-asan` runs every test again built
+# with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, and
+# `make soak` runs the long fault and soak tests.
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-package
+ASAN_DIR ?= build-asan
 JOBS ?= 2
 
 # What each goal installs (groups of scripts/install-deps) and switches on in
@@ -19,8 +22,11 @@ bench: OPTIONS += -DSONARI_BUILD_TOOLS=ON -DSONARI_BUILD_BENCHMARKS=ON
 FRESH = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DSONARI_BUILD_TESTS=OFF)
 
 package: DEPS += package
+test-asan: DEPS += session test
+soak: DEPS += session test
+soak: OPTIONS += -DSONARI_BUILD_TESTS=ON
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test test-asan soak bench package clean
 
 all: build
 
@@ -39,6 +45,21 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# Leaks and errors in our code fail a test; the toolkit's and libraries' own
+# leaks are suppressed, each with its reason, in testing/sanitizers/lsan.supp.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/testing/sanitizers/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+test-asan: deps
+	@cmake -S . -B $(ASAN_DIR) -G Ninja -DSONARI_SANITIZE=ON -DSONARI_BUILD_TESTS=ON \
+		-DSONARI_BUILD_FUZZER=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
+	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# Long fault and soak runs against the test build, with figures; not part of `make test`.
+soak: build
+	@tests/soak/run-all $(BUILD_DIR)
+
 bench: build
 	@scripts/bench $(BUILD_DIR)
 
@@ -50,4 +71,4 @@ package: deps
 	@cd $(PACKAGE_DIR) && cpack
 
 clean:
-	@rm -rf $(BUILD_DIR) $(PACKAGE_DIR)
+	@rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(ASAN_DIR)

@@ -4,7 +4,7 @@
 // full disk or into a read-only folder.
 //
 //   sonari-config-saver save FOLDER old|new   one save; a failure is told on stderr, status 1
-//   sonari-config-saver loop FOLDER           saves old and new in turn until killed
+//   sonari-config-saver loop FOLDER           saves new and old in turn until killed
 //   sonari-config-saver load FOLDER           prints which configuration loads: old, new or defaults
 #include "core/Log.h"
 #include "settings/ConfigFile.h"
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     const ConfigFile file{std::filesystem::path(argv[2])};
     if (action == "save" && argc == 4) return Save(file, std::strcmp(argv[3], "new") == 0 ? New() : Old()) ? 0 : 1;
     if (action == "loop") {
-        for (unsigned i = 0;; ++i) Save(file, i % 2 ? New() : Old());
+        for (unsigned i = 0;; ++i) Save(file, i % 2 ? Old() : New());
     }
     if (action == "load") {
         const Config config = file.Load();
