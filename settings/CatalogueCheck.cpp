@@ -59,6 +59,9 @@ bool IsSoundCatalogue(std::string_view bytes) noexcept {
     const std::uint32_t translations = reader.Word(16);
     const std::uint32_t hashSize = reader.Word(20);
     const std::uint32_t hashOffset = reader.Word(24);
-    return reader.StringTableIsSound(originals, count) && reader.StringTableIsSound(translations, count) &&
+    // The toolkit reads the first entry of each table, the header, even of a
+    // catalogue that claims to hold no strings: that one must be sound too.
+    const std::uint32_t read = count == 0 ? 1 : count;
+    return reader.StringTableIsSound(originals, read) && reader.StringTableIsSound(translations, read) &&
            (hashSize == 0 || reader.Holds(hashOffset, std::uint64_t{hashSize} * 4));
 }

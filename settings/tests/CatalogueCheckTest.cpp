@@ -48,6 +48,13 @@ TEST(CatalogueCheckTest, AcceptsTheShippedCatalogueAndRefusesEveryDamagedVariant
         {"string length wraps around", [&](std::string& b) { SetWord(b, originals + 8, 0xFFFFFFFF); }},
         {"string without its end",
          [&](std::string& b) { b[WordAt(b, translations + 4) + WordAt(b, translations)] = 'x'; }},
+        // Found by the fuzz target: the toolkit reads the first entry (the
+        // header) of each table even when the catalogue says it has none.
+        {"no strings, first translation wraps around", [&](std::string& b) {
+             SetWord(b, 8, 0);
+             SetWord(b, translations, 0xFFFFFFFF);
+             SetWord(b, translations + 4, 0xFF3F0000);
+         }},
         {"hash table past the end", [](std::string& b) { SetWord(b, 20, 0x10000); }},
         {"unknown major revision", [](std::string& b) { SetWord(b, 4, 0x00020000); }},
         {"byte-swapped magic, garbage body", [](std::string& b) {
