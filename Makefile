@@ -1,6 +1,7 @@
 # Front door: `make` builds the program, `make run` starts Sonari, `make test`
 # runs every test, `make bench` prints the benchmarks, `make package` builds
-# the .deb into build-package/.
+# the .deb into build-package/. `make pot` extracts the texts into the
+# translation template and `make update-po` merges it into every catalogue.
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-package
 JOBS ?= 2
@@ -20,7 +21,7 @@ FRESH = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DSONARI_BUILD_TESTS=OFF)
 
 package: DEPS += package
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test bench package pot update-po clean
 
 all: build
 
@@ -48,6 +49,12 @@ package: deps
 		-DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	@cd $(PACKAGE_DIR) && cpack
+
+pot: deps
+	@scripts/update-catalogues pot
+
+update-po: deps
+	@scripts/update-catalogues update-po
 
 clean:
 	@rm -rf $(BUILD_DIR) $(PACKAGE_DIR)
