@@ -61,7 +61,11 @@ bool Capture(wxTopLevelWindow& window, const wxString& file) {
     window.Show();
     window.Raise();
     Settle(800);
-    const wxRect rect = window.GetScreenRect();
+    // The toolkit places windows in logical pixels; the screen has GDK_SCALE
+    // physical ones for each.
+    const double scale = window.GetContentScaleFactor();
+    const wxRect logical = window.GetScreenRect();
+    const wxRect rect(wxPoint(logical.x * scale, logical.y * scale), wxSize(logical.width * scale, logical.height * scale));
     const bool saved =
         Import(wxString::Format("-crop %dx%d+%d+%d +repage", rect.width, rect.height, rect.x, rect.y), file);
     window.Hide();

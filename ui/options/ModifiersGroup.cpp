@@ -41,7 +41,9 @@ ModifiersGroup::ModifiersGroup(Modifiers initial, wxWindow* parent)
     for (wxCheckBox* box : {control_, win_, alt_, shift_}) keyRow->Add(box, 0, wxALL, 5);
     keyRow->AddStretchSpacer();
     boxSizer_->Add(keyRow);
-    boxSizer_->Add(orLabel);
+    // Expanded: GTK draws the bold text wider than the toolkit measures it
+    // ("oder" lost its last letter).
+    boxSizer_->Add(orLabel, 0, wxEXPAND);
     boxSizer_->Add(mouseButtons_, 0, wxALL, 5);
 
     for (wxCheckBox* box : {shift_, control_, win_, alt_, mouseButtons_}) {
