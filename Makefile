@@ -1,8 +1,10 @@
 # Front door: `make` builds the program, `make run` starts Sonari, `make test`
 # runs every test, `make bench` prints the benchmarks, `make package` builds
 # the .deb into build-package/, `make test-asan` runs every test again built
-# with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, and
-# `make soak` runs the long fault and soak tests.
+# with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/,
+# `make soak` runs the long fault and soak tests, `make pot` extracts the texts
+# into the translation template and `make update-po` merges it into every
+# catalogue.
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-package
 ASAN_DIR ?= build-asan
@@ -26,7 +28,7 @@ test-asan: DEPS += session test
 soak: DEPS += session test
 soak: OPTIONS += -DSONARI_BUILD_TESTS=ON
 
-.PHONY: all deps configure build run test test-asan soak bench package clean
+.PHONY: all deps configure build run test test-asan soak bench package pot update-po clean
 
 all: build
 
@@ -69,6 +71,12 @@ package: deps
 		-DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	@cd $(PACKAGE_DIR) && cpack
+
+pot: deps
+	@scripts/update-catalogues pot
+
+update-po: deps
+	@scripts/update-catalogues update-po
 
 clean:
 	@rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(ASAN_DIR)

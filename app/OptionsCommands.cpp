@@ -96,6 +96,7 @@ wxString SaveFailureMessage(const std::filesystem::path& path) {
     } catch (...) {
         where = wxString::FromUTF8Unchecked(path.string());  // not valid text: the bytes as they are
     }
+    // xgettext:c-format
     return wxString::Format(wxGetTranslation("Can't save settings to \"%s\"."), where);
 }
 

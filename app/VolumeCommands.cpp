@@ -36,16 +36,16 @@ void StepLevel(VolumeControl& volume, int step, const char* failureMessage) {
 
 }  // namespace
 
-void IncVolumeCommand::operator()() const { StepLevel(volumeControl, step, "Can't increase volume level."); }
+void IncVolumeCommand::operator()() const { StepLevel(volumeControl, step, wxTRANSLATE("Can't increase volume level.")); }
 
 void IncVolumeCommand::operator()(const Modifiers& modifiers) const {
-    StepLevel(volumeControl, StepFor(modifiers, step), "Can't increase volume level.");
+    StepLevel(volumeControl, StepFor(modifiers, step), wxTRANSLATE("Can't increase volume level."));
 }
 
-void DecVolumeCommand::operator()() const { StepLevel(volumeControl, -step, "Can't decrease volume level."); }
+void DecVolumeCommand::operator()() const { StepLevel(volumeControl, -step, wxTRANSLATE("Can't decrease volume level.")); }
 
 void DecVolumeCommand::operator()(const Modifiers& modifiers) const {
-    StepLevel(volumeControl, -StepFor(modifiers, step), "Can't decrease volume level.");
+    StepLevel(volumeControl, -StepFor(modifiers, step), wxTRANSLATE("Can't decrease volume level."));
 }
 
 // A failed unmute is reported like a failed set: with no sound server both fail.

@@ -100,8 +100,8 @@ void ShowHelpCommand::operator()() const {
 void ShowAboutDialogCommand::operator()() const {
     try {
         AboutDialog about(wxBitmap(ImageLoader::Load(":/Logo")), ProductName,
-                          MakeVersionText(VersionMajor, VersionMinor, VersionBuild), AboutNoticeLine,
-                          AboutAddressLine);
+                          MakeVersionText(VersionMajor, VersionMinor, VersionBuild),
+                          wxGetTranslation(AboutNoticeLine), wxGetTranslation(AboutAddressLine));
         about.ShowModal();
     } catch (const std::exception&) {
         ReportError(wxGetTranslation("Can't show About Dialog"), Core::GetCurrentExceptionDetails());

@@ -5,22 +5,23 @@
 
 namespace {
 
+// Marked for extraction; translated when shown.
 constexpr const char* Descriptions[HotKeyCount] = {
-    "Increase volume",
-    "Decrease volume",
-    "Set volume to 10% of maximal level",
-    "Set volume to 20% of maximal level",
-    "Set volume to 30% of maximal level",
-    "Set volume to 40% of maximal level",
-    "Set volume to 50% of maximal level",
-    "Set volume to 60% of maximal level",
-    "Set volume to 70% of maximal level",
-    "Set volume to 80% of maximal level",
-    "Set volume to 90% of maximal level",
-    "Set maximal volume level",
-    "Mute sound",
-    "Show Options dialog",
-    "Exit",
+    wxTRANSLATE("Increase volume"),
+    wxTRANSLATE("Decrease volume"),
+    wxTRANSLATE("Set volume to 10% of maximal level"),
+    wxTRANSLATE("Set volume to 20% of maximal level"),
+    wxTRANSLATE("Set volume to 30% of maximal level"),
+    wxTRANSLATE("Set volume to 40% of maximal level"),
+    wxTRANSLATE("Set volume to 50% of maximal level"),
+    wxTRANSLATE("Set volume to 60% of maximal level"),
+    wxTRANSLATE("Set volume to 70% of maximal level"),
+    wxTRANSLATE("Set volume to 80% of maximal level"),
+    wxTRANSLATE("Set volume to 90% of maximal level"),
+    wxTRANSLATE("Set maximal volume level"),
+    wxTRANSLATE("Mute sound"),
+    wxTRANSLATE("Show Options dialog"),
+    wxTRANSLATE("Exit"),
 };
 
 constexpr Modifiers CtrlAlt(Modifiers::Ctrl | Modifiers::Alt);

@@ -21,7 +21,7 @@ constexpr std::array<const char*, 256> MakeKeyNames() {
         const char* name;
     };
     constexpr Entry entries[] = {
-        {0x01, "Left Mouse Button"}, {0x02, "Right Mouse Button"}, {0x03, "Cancel"}, {0x04, "Midle Mouse Button"},
+        {0x01, wxTRANSLATE("Left Mouse Button")}, {0x02, wxTRANSLATE("Right Mouse Button")}, {0x03, "Cancel"}, {0x04, wxTRANSLATE("Midle Mouse Button")},
         {0x08, "Backspace"}, {0x09, "Tab"}, {0x0C, "Clear"}, {0x0D, "Enter"}, {0x10, "Shift"}, {0x11, "Ctrl"},
         {0x12, "Alt"}, {0x13, "Pause"}, {0x14, "Caps Lock"}, {0x1B, "Esc"}, {0x20, "Space"}, {0x21, "Page Up"},
         {0x22, "Page Down"}, {0x23, "End"}, {0x24, "Home"}, {0x25, "Left"}, {0x26, "Up"}, {0x27, "Right"},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/LanguageList.h"
+
 #include "input/HotKeyIds.h"
 #include "input/KeySequence.h"
 
@@ -51,8 +53,12 @@ struct Config {
     bool operator==(const Config&) const noexcept = default;
 };
 
-// The language of the user's locale in the 2.8 numbering; English when the
-// table has no entry for it.
+// The user's language in the 2.8 numbering, chosen as gettext chooses: the
+// first of the preferred languages (LANGUAGE) that has a catalogue among
+// `available` (English is built in), else the language of the user's locale
+// (LC_ALL, LC_MESSAGES, LANG); English when the table has no entry for it.
+int GetUserLanguageId(const LanguageList& available) noexcept;
+// The same with the languages that have a catalogue in the default folder.
 int GetUserLanguageId() noexcept;
 // The "languages" folder beside the executable (see LanguagesFolder.cpp).
 std::wstring GetDefaultLanguagesPath() noexcept;

@@ -5,6 +5,7 @@
 #include "settings/CatalogueSearch.h"
 #include "settings/CheckedCatalogue.h"
 #include "settings/Config.h"
+#include "settings/LanguageList.h"
 #include "settings/PathText.h"
 #include "settings/RegularFile.h"
 #include "settings/ToolkitLanguages.h"
@@ -61,6 +62,15 @@ private:
     std::vector<std::filesystem::path> prefixes_;
 };
 
+// The languages with a catalogue in the folder; an unreadable folder offers English alone.
+LanguageList ListedLanguages(const std::filesystem::path& folder) {
+    try {
+        return GetAvailableLanguages(folder);
+    } catch (const std::filesystem::filesystem_error&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 InterfaceLanguage::InterfaceLanguage() = default;
@@ -89,7 +99,9 @@ void InterfaceLanguage::Set(int languageId, const std::wstring& languagesPath) n
         AddPrefix(PathFromWide(languagesPath));
 
         auto translations = std::make_unique<wxTranslations>();
-        const int id = languageId == DefaultLanguageId ? GetUserLanguageId() : languageId;
+        const int id = languageId == DefaultLanguageId
+                           ? GetUserLanguageId(ListedLanguages(PathFromWide(languagesPath)))
+                           : languageId;
         if (const Wx28Language* language = FindWx28Language(id)) {
             wxLogNull quiet;
             translations->SetLanguage(wxString::FromUTF8(language->canonicalName));

@@ -44,6 +44,11 @@ std::string MakeAutostartDesktopEntry(std::string_view name, std::string_view ex
     std::string text = "[Desktop Entry]\n";
     text += "Type=Application\n";
     text += "Name=" + EscapeLine(name) + "\n";
+    text += "Comment=" + std::string(AutostartComment) + "\n";
+    text += "Icon=" + std::string(AutostartIcon) + "\n";
+    // TryExec: once the program is gone, the session skips the entry instead
+    // of failing to start it at every logon.
+    text += "TryExec=" + EscapeLine(executable) + "\n";
     text += "Exec=" + QuoteDesktopEntryExec(executable) + "\n";
     text += "Terminal=false\n";
     return text;

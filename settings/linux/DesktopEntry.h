@@ -4,6 +4,12 @@
 #include <string>
 #include <string_view>
 
+// What the autostart entry shows besides the name: the launcher's comment and
+// the icon installed in the hicolor theme under the program's desktop id.
+inline constexpr std::string_view AutostartComment =
+    "Control the master volume from the notification area, with hot keys and an on-screen display";
+inline constexpr std::string_view AutostartIcon = "org.sonari.Sonari";
+
 // The text of a desktop entry that starts one program with no arguments.
 // `executable` is UTF-8; it is quoted so that any character in it is safe.
 std::string MakeAutostartDesktopEntry(std::string_view name, std::string_view executable);

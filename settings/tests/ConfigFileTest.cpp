@@ -370,4 +370,33 @@ TEST(ConfigDefaults, LanguageFollowsTheUsersLocale) {
     EXPECT_EQ(GetUserLanguageId(), 92);
 }
 
+// LANGUAGE is a list of preferences, taken as gettext takes it: the first
+// entry with a catalogue (English needs none; "ru_UA" may use "ru"), and
+// nothing of it while the locale for messages is C.
+TEST(ConfigDefaults, LanguageListIsHonouredAsGettextDoes) {
+    struct Case {
+        const char* language;
+        const char* locale;
+        int languageId;
+    };
+    const Case cases[] = {
+        {"de", "fr_FR.UTF-8", 87},          {"fr:de", "es_ES.UTF-8", 87},   {"ru_UA:de", "en_US.UTF-8", 156},
+        {"fr", "es_ES.UTF-8", 175},         {"en_US:de", "de_DE.UTF-8", 58}, {"de", "C", 56},
+        {"de", "POSIX", 56},                {"de", "C.UTF-8", 56},          {"", "ru_RU.UTF-8", 156},
+        {":::de::", "en_US.UTF-8", 87},     {"xx:de_AT", "en_US.UTF-8", 87},
+    };
+    const LanguageList available{{87, "German"}, {156, "Russian"}};
+    ScopedEnvironment lcMessages("LC_MESSAGES", std::nullopt);
+    ScopedEnvironment lang("LANG", std::nullopt);
+    for (const Case& c : cases) {
+        ScopedEnvironment lcAll("LC_ALL", c.locale);
+        ScopedEnvironment language("LANGUAGE", c.language);
+        EXPECT_EQ(GetUserLanguageId(available), c.languageId) << "LANGUAGE=" << c.language << " LC_ALL=" << c.locale;
+    }
+    // Unset, the locale alone decides.
+    ScopedEnvironment lcAll("LC_ALL", "de_AT.UTF-8");
+    ScopedEnvironment language("LANGUAGE", std::nullopt);
+    EXPECT_EQ(GetUserLanguageId(available), 88);
+}
+
 }  // namespace

@@ -32,13 +32,47 @@ TEST_F(InterfaceLanguageTest, ShippedGermanCatalogueTranslatesTheTexts) {
     ASSERT_TRUE(std::filesystem::is_regular_file(ShippedLanguages / "German.mo"));
     language.Set(87, Shipped());
     EXPECT_EQ(Translate("Mute sound"), "Ton stummschalten");
-    EXPECT_EQ(Translate("Sonari - ERROR!"), "Sonari - FEHLER!");
+    EXPECT_EQ(Translate("Sonari - ERROR!"), "Sonari – FEHLER!");
     EXPECT_EQ(Translate("Start Sonari when I log in"), "Sonari bei der Anmeldung starten");
     EXPECT_EQ(Translate("Can't increase volume level."), "Die Lautstärke kann nicht erhöht werden.");
     EXPECT_EQ(VirtualKey(0x01).ToString().utf8_string(), "Linke Maustaste");
     for (std::size_t id = 0; id < HotKeyCount; ++id) {
         const auto hotKey = static_cast<HotKeyIds>(id);
         EXPECT_NE(GetTranslatedHotKeyDescription(hotKey).utf8_string(), GetHotKeyDescription(hotKey)) << id;
+    }
+}
+
+// Each shipped catalogue by its language's code, as the options store it.
+TEST_F(InterfaceLanguageTest, EveryShippedLanguageTranslates) {
+    const std::pair<int, const char*> languages[] = {
+        {87, "Beenden"}, {78, "Quitter"}, {175, "Salir"}, {156, "Выход"},
+    };
+    for (const auto& [id, exit] : languages) {
+        language.Set(id, Shipped());
+        EXPECT_EQ(Translate("Exit"), exit) << id;
+    }
+}
+
+// With the default language, LANGUAGE chooses among the shipped catalogues
+// as gettext would, and is ignored under the C locale.
+TEST_F(InterfaceLanguageTest, DefaultLanguageFollowsTheLanguageList) {
+    struct Case {
+        const char* locale;
+        const char* list;
+        const char* exit;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "ru:de", "Выход"},
+        {"de_DE.UTF-8", "it:es", "Salir"},
+        {"de_DE.UTF-8", "it", "Beenden"},
+        {"fr_FR.UTF-8", "", "Quitter"},
+        {"C", "ru", "Exit"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnvironment locale("LC_ALL", c.locale);
+        ScopedEnvironment list("LANGUAGE", c.list);
+        language.Set(0, Shipped());
+        EXPECT_EQ(Translate("Exit"), c.exit) << c.locale << " LANGUAGE=" << c.list;
     }
 }
 
@@ -50,7 +84,7 @@ TEST_F(InterfaceLanguageTest, EnglishAfterGermanUntranslates) {
 }
 
 TEST_F(InterfaceLanguageTest, MissingCatalogueLeavesEnglish) {
-    language.Set(156, Shipped());  // Russian: no catalogue shipped
+    language.Set(108, Shipped());  // Italian: no catalogue shipped
     EXPECT_EQ(Translate("Mute sound"), "Mute sound");
     InterfaceLanguage elsewhere;  // search folders added once stay for the process
     elsewhere.Set(87, WideFromPath(folder / "nowhere"));

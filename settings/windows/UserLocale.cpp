@@ -13,3 +13,6 @@ std::string GetUserLocaleName() {
     for (const wchar_t* c = name; *c; ++c) result += *c == L'-' ? '_' : static_cast<char>(*c);
     return result;
 }
+
+// Windows keeps no list of preferred languages for messages in the environment.
+std::vector<std::string> GetUserLanguagePreferences() { return {}; }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows each dialog of ui/dialogs in turn and saves a screenshot of it, so
-// their look can be judged:
+// Shows each dialog of ui/dialogs, the error dialog and the quit question in
+// turn and saves a screenshot of each, so their look can be judged:
 //
 //   sonari-dialogs-demo OUTPUT_FOLDER [CATALOGUE.mo]
 //
 // With a catalogue the dialogs are built in its language. The screenshots
 // are taken with ImageMagick's import from the root window.
+#include "ui/ErrorDialog.h"
 #include "ui/ImageLoader.h"
+#include "ui/ModalWindows.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/HelpDialog.h"
 #include "ui/dialogs/HelpPages.h"
@@ -18,6 +20,8 @@
 #include <wx/evtloop.h>
 #include <wx/html/htmlwin.h>
 #include <wx/init.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 
@@ -40,7 +44,7 @@ int main(int argc, char** argv) {
         }
         {
             AboutDialog about(wxBitmap(ImageLoader::Load(":/Logo")), "Sonari", MakeVersionText(1, 7, 1),
-                              AboutNoticeLine, AboutAddressLine);
+                              wxGetTranslation(AboutNoticeLine), wxGetTranslation(AboutAddressLine));
             ok &= Capture(about, folder + "/about.png");
         }
         const std::pair<const char*, std::vector<wxString>> warnings[] = {
@@ -53,6 +57,25 @@ int main(int argc, char** argv) {
         for (const auto& [name, names] : warnings) {
             NonregisteredHotKeysDialog warning(names);
             ok &= Capture(warning, folder + "/" + name + ".png");
+        }
+        {
+            ErrorDialog error(wxGetTranslation("Can't set volume level.").utf8_string().c_str(),
+                              "VolumeControl::SetLevelError\n  cause: PulseVolumeBackend::SetLevelError\n"
+                              "    cause: Connection refused");
+            ok &= Capture(error, folder + "/error.png");
+            error.ToggleDetails();
+            ok &= Capture(error, folder + "/error-details.png");
+        }
+        {
+            // The quit question is the platform's own message box, run modally:
+            // a timer inside its loop takes the screen and then closes it.
+            wxTimer shot;
+            shot.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                ok &= CaptureScreen(folder + "/quit-question.png");
+                CloseNativeModalWindows();
+            });
+            shot.StartOnce(1000);
+            wxMessageBox(wxGetTranslation("Are you sure you want to quit Sonari?"), "Sonari", wxYES_NO | wxICON_QUESTION);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "failed: %s\n", error.what());

@@ -45,15 +45,29 @@ void Settle(int milliseconds) {
     }
 }
 
+namespace {
+
+bool Import(const wxString& arguments, const wxString& file) {
+    const bool saved = std::system(("import -window root " + arguments + " '" + file + "'").utf8_str()) == 0;
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", static_cast<const char*>(file.utf8_str()));
+    return saved;
+}
+
+}  // namespace
+
+bool CaptureScreen(const wxString& file) { return Import("", file); }
+
 bool Capture(wxTopLevelWindow& window, const wxString& file) {
     window.Show();
     window.Raise();
     Settle(800);
-    const wxRect rect = window.GetScreenRect();
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage '%s'", rect.width,
-                                              rect.height, rect.x, rect.y, file);
-    const bool saved = std::system(command.utf8_str()) == 0;
-    std::printf("%s %s\n", saved ? "saved" : "FAILED", static_cast<const char*>(file.utf8_str()));
+    // The toolkit places windows in logical pixels; the screen has GDK_SCALE
+    // physical ones for each.
+    const double scale = window.GetContentScaleFactor();
+    const wxRect logical = window.GetScreenRect();
+    const wxRect rect(wxPoint(logical.x * scale, logical.y * scale), wxSize(logical.width * scale, logical.height * scale));
+    const bool saved =
+        Import(wxString::Format("-crop %dx%d+%d+%d +repage", rect.width, rect.height, rect.x, rect.y), file);
     window.Hide();
     Settle(100);
     return saved;

@@ -34,3 +34,7 @@ void Settle(int milliseconds);
 // Shows the window, saves what the screen shows of it to `file` with
 // ImageMagick's import, hides it again; prints the outcome.
 bool Capture(wxTopLevelWindow& window, const wxString& file);
+
+// Saves the whole screen to `file`, for windows the toolkit does not own
+// (the native message box); prints the outcome.
+bool CaptureScreen(const wxString& file);

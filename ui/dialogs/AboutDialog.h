@@ -3,6 +3,8 @@
 
 #include "ui/dialogs/MessageDialog.h"
 
+#include <wx/translation.h>
+
 // The about box: the logo beside the product name and version, the notice
 // line, the address and, for a translated interface, the translator's credit.
 class AboutDialog : public MessageDialog {
@@ -14,11 +16,11 @@ public:
                 const wxString& noticeLine, const wxString& webAddress);
 };
 
-// What the show-about command passes as the notice line and the address
-// line. The program has no web site of its own; the address line says where
-// its documentation is instead.
-inline constexpr const char* AboutNoticeLine = "Free software for controlling the master volume.";
-inline constexpr const char* AboutAddressLine = "Documentation: README.md and HACKING.md in the sources.";
+// What the show-about command passes, translated, as the notice line and the
+// address line: the copyright and the licence, and where the documentation is
+// (the program has no web site of its own).
+inline constexpr const char* AboutNoticeLine = wxTRANSLATE("Copyright 2026 The Sonari developers. Licence: GPL-3.0-or-later.");
+inline constexpr const char* AboutAddressLine = wxTRANSLATE("Documentation: README.md and HACKING.md in the sources.");
 
 // "1.7" or, when the third number is not 0, "1.7.1".
 wxString MakeVersionText(unsigned major, unsigned minor, unsigned patch);

@@ -6,6 +6,8 @@
 
 namespace {
 
+const wxColour LabelTextColour(0, 0, 0);
+
 // Empty lines take the height of a letter, as the toolkit's multi-line extent does.
 wxCoord LineHeight(wxDC& dc, const wxString& line) {
     wxCoord width = 0, height = 0;
@@ -29,6 +31,9 @@ TextLabel::TextLabel(const wxString& text, wxWindow* parent)
 TextLabel::~TextLabel() = default;
 
 void TextLabel::Build() {
+    // The label sits on the dialog's own light painting, so its text takes a
+    // colour chosen for that, not the theme's (a dark theme's text is light).
+    SetForegroundColour(LabelTextColour);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_PAINT, &TextLabel::OnPaint, this);

@@ -2,6 +2,7 @@
 #include "ui/options/ModifiersGroup.h"
 
 #include "core/Connect.h"
+#include "ui/ThemeColours.h"
 #include "ui/options/MouseKeyRules.h"
 
 #include <wx/checkbox.h>
@@ -11,6 +12,7 @@
 
 namespace {
 
+// Dark blue, for the theme's light background; lightened on a dark one.
 const wxColour HeadingColour(0, 64, 144);
 
 }  // namespace
@@ -31,7 +33,7 @@ ModifiersGroup::ModifiersGroup(Modifiers initial, wxWindow* parent)
     // The text goes in after the font, so that it is measured in bold.
     auto* orLabel = new wxStaticText(this, wxID_ANY, wxEmptyString);
     orLabel->SetFont(orLabel->GetFont().Bold());
-    orLabel->SetForegroundColour(HeadingColour);
+    orLabel->SetForegroundColour(ReadableOnThemeBackground(HeadingColour));
     orLabel->SetLabel(_("or"));
 
     boxSizer_ = new wxStaticBoxSizer(this, wxVERTICAL);
@@ -39,7 +41,9 @@ ModifiersGroup::ModifiersGroup(Modifiers initial, wxWindow* parent)
     for (wxCheckBox* box : {control_, win_, alt_, shift_}) keyRow->Add(box, 0, wxALL, 5);
     keyRow->AddStretchSpacer();
     boxSizer_->Add(keyRow);
-    boxSizer_->Add(orLabel);
+    // Expanded: GTK draws the bold text wider than the toolkit measures it
+    // ("oder" lost its last letter).
+    boxSizer_->Add(orLabel, 0, wxEXPAND);
     boxSizer_->Add(mouseButtons_, 0, wxALL, 5);
 
     for (wxCheckBox* box : {shift_, control_, win_, alt_, mouseButtons_}) {

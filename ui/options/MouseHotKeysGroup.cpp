@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/options/MouseHotKeysGroup.h"
 
+#include "ui/ThemeColours.h"
+
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 namespace {
 
+// Dark blue, for the theme's light background; lightened on a dark one.
 const wxColour HeadingColour(0, 64, 144);
 
 // The button part of each row's text, in row order.
@@ -26,7 +29,7 @@ MouseHotKeysGroup::MouseHotKeysGroup(Modifiers initial, wxWindow* parent)
         // The text goes in after the font, so that it is measured in bold.
         wxStaticText* heading = makeText(wxEmptyString);
         heading->SetFont(heading->GetFont().Bold());
-        heading->SetForegroundColour(HeadingColour);
+        heading->SetForegroundColour(ReadableOnThemeBackground(HeadingColour));
         heading->SetLabel(text);
         return heading;
     };

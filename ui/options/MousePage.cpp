@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/options/MousePage.h"
 
+#include "ui/ThemeColours.h"
 #include "ui/options/ModifiersGroup.h"
 #include "ui/options/MouseHotKeysGroup.h"
 #include "ui/options/MouseKeyRules.h"
@@ -24,7 +25,8 @@ MousePage::MousePage(wxWindow* parent) : Page(parent, _("Mouse")) {
     hotKeys_ = new MouseHotKeysGroup(InitialModifiers, this);
     warning_ = new wxStaticText(this, wxID_ANY,
                                 _("WARNING!\nIt is not recomended to use less than two keys for key sequence."));
-    warning_->SetForegroundColour(wxColour(255, 0, 0));
+    // Red, lightened where a dark theme would leave it dim.
+    warning_->SetForegroundColour(ReadableOnThemeBackground(wxColour(255, 0, 0)));
     ApplyWarningRule();
 
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -4,6 +4,7 @@
 #include "core/ErrorInfo.h"
 #include "settings/tests/TestFolder.h"
 #include "testing/MainLoop.h"
+#include "testing/Shell.h"
 
 #include <gio/gdesktopappinfo.h>
 
@@ -53,6 +54,23 @@ TEST_F(AutorunManagerTest, AddWritesAnEntryThatStartsTheProgram) {
     AutorunManager().Add("Sonari", program);
     ASSERT_TRUE(std::filesystem::is_regular_file(Entry()));
     EXPECT_EQ(ExecutableOfEntry(), program);
+}
+
+// The session reads the entry as any desktop entry: the reference checker
+// accepts it whatever the program's path holds, and it names the icon.
+TEST_F(AutorunManagerTest, TheEntryIsValidForTheDesktopWhateverThePath) {
+    const std::filesystem::path paths[] = {
+        "bin/sonari",
+        std::filesystem::path("My Programs") / "it's \"$HOME\" `x` a\\b;&" / "Sonari app",
+        std::filesystem::path("Gr\u00fc\u00dfe") / " leading space",
+    };
+    for (const std::filesystem::path& relative : paths) {
+        const std::string program = MakeProgram(relative);
+        AutorunManager().Add("Sonari", wxString::FromUTF8(program));
+        EXPECT_EQ(ShellOutput("desktop-file-validate " + Entry().string() + " 2>&1"), "") << ReadBytes(Entry());
+        EXPECT_EQ(ExecutableOfEntry(), program);
+        EXPECT_NE(ReadBytes(Entry()).find("\nIcon=org.sonari.Sonari\n"), std::string::npos);
+    }
 }
 
 TEST_F(AutorunManagerTest, AddAgainReplacesThePath) {

@@ -47,9 +47,11 @@ TEST(DesktopEntry, ExecEscapesAsTheSpecificationsExamplesDo) {
     EXPECT_EQ(QuoteDesktopEntryExec("/a%b"), "\"/a%%b\"");
 }
 
-TEST(DesktopEntry, NamesTheProgramAndStartsItWithoutATerminal) {
-    EXPECT_EQ(MakeAutostartDesktopEntry("Sonari", "/usr/bin/Sonari"),
-              "[Desktop Entry]\nType=Application\nName=Sonari\nExec=\"/usr/bin/Sonari\"\nTerminal=false\n");
+TEST(DesktopEntry, NamesTheProgramItsIconAndStartsItWithoutATerminal) {
+    EXPECT_EQ(MakeAutostartDesktopEntry("Sonari", "/usr/bin/sonari"),
+              "[Desktop Entry]\nType=Application\nName=Sonari\n"
+              "Comment=Control the master volume from the notification area, with hot keys and an on-screen display\n"
+              "Icon=org.sonari.Sonari\nTryExec=/usr/bin/sonari\nExec=\"/usr/bin/sonari\"\nTerminal=false\n");
 }
 
 }  // namespace
