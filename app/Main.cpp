@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/MemoryArenas.h"
 #include "core/Log.h"
 
 wxIMPLEMENT_APP_NO_MAIN(App);
@@ -31,6 +32,7 @@ int RunToolkit(char* programName, bool verbose) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    UseOneMemoryArena();  // before any thread starts
     const CommandLineRequest request = ReadCommandLine(std::span<char* const>(argv, argc));
     switch (request.action) {
         case CommandLineRequest::Action::ShowHelp:

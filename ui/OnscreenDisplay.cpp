@@ -19,13 +19,14 @@ OnscreenDisplay::OnscreenDisplay(bool muted, int level)
       level_(level),
       fade_(*this),
       timers_(*this, [this](unsigned id) { fade_.OnTimer(static_cast<FadeSequence::TimerId>(id)); }) {
-    LoadPictures();
-    buffer_.Create(pictures_.empty.GetWidth(), pictures_.empty.GetHeight(), pictures_.empty.GetDepth());
-    SetShape(wxRegion(mask_, *wxWHITE, 0));
+    // Only the mask is needed from the start: it gives the window its shape and size.
+    const wxBitmap mask = Core::WrapFailuresOf<CreateError, ImageLoader::LoadError>(
+        [] { return wxBitmap(ImageLoader::Load(":/Onscreen_Mask")); });
+    SetShape(wxRegion(mask, *wxWHITE, 0));
     // Transparency is set before the window is first shown, where it can be.
     ApplyAlpha(fade_.GetCurrentAlpha());
     SetBackgroundColour(wxColour(192, 192, 192));
-    SetClientSize(mask_.GetWidth(), mask_.GetHeight());
+    SetClientSize(mask.GetWidth(), mask.GetHeight());
 
     Bind(wxEVT_ERASE_BACKGROUND, &OnscreenDisplay::PaintBuffer, this);
     for (auto type : {wxEVT_LEFT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_RIGHT_DOWN})
@@ -34,7 +35,6 @@ OnscreenDisplay::OnscreenDisplay(bool muted, int level)
         if (event.CanVeto()) event.Veto();
         Hide();
     });
-    Redraw();
 }
 
 OnscreenDisplay::~OnscreenDisplay() {
@@ -42,13 +42,29 @@ OnscreenDisplay::~OnscreenDisplay() {
     timers_.Stop(FadeSequence::HoldTimer);
 }
 
-void OnscreenDisplay::LoadPictures() {
-    Core::WrapFailuresOf<CreateError, ImageLoader::LoadError>([this] {
+// Decodes only what the state needs: the muted picture, or the empty and the full one.
+void OnscreenDisplay::Compose() {
+    if (muted_ && !pictures_.muted.IsOk()) {
+        pictures_.muted = wxBitmap(ImageLoader::Load(":/Onscreen_Muted"));
+    } else if (!muted_ && !pictures_.empty.IsOk()) {
         pictures_.empty = wxBitmap(ImageLoader::Load(":/Onscreen_0"));
         pictures_.full = wxBitmap(ImageLoader::Load(":/Onscreen_100"));
-        pictures_.muted = wxBitmap(ImageLoader::Load(":/Onscreen_Muted"));
-        mask_ = wxBitmap(ImageLoader::Load(":/Onscreen_Mask"));
-    });
+    }
+    const wxBitmap& any = muted_ ? pictures_.muted : pictures_.empty;
+    if (!buffer_.IsOk()) buffer_.Create(any.GetWidth(), any.GetHeight(), any.GetDepth());
+    ComposeOnscreenPicture(buffer_, pictures_, muted_, level_);
+    composed_ = true;
+}
+
+void OnscreenDisplay::ReleasePictures() {
+    pictures_ = OnscreenPictures();
+    buffer_ = wxBitmap();
+    composed_ = false;
+}
+
+const wxBitmap& OnscreenDisplay::GetBuffer() {
+    if (!composed_) Compose();
+    return buffer_;
 }
 
 void OnscreenDisplay::SetLevel(int level) {
@@ -78,7 +94,9 @@ void OnscreenDisplay::Show() {
 void OnscreenDisplay::Hide() { fade_.Hide(); }
 
 void OnscreenDisplay::Redraw() {
-    ComposeOnscreenPicture(buffer_, pictures_, muted_, level_);
+    composed_ = false;
+    if (!IsShown()) return;  // composed when it is shown or asked for
+    Compose();
     Refresh(true);
 }
 
@@ -93,12 +111,16 @@ void OnscreenDisplay::ApplyAlpha(std::uint8_t alpha) {
 }
 
 void OnscreenDisplay::ShowWindow() {
+    if (!composed_) Compose();
     CentreOnWorkArea();
     // A volume change must not take the keyboard away from the user's window.
     ShowWithoutActivating();
 }
 
-void OnscreenDisplay::HideWindow() { wxFrame::Hide(); }
+void OnscreenDisplay::HideWindow() {
+    wxFrame::Hide();
+    ReleasePictures();
+}
 
 void OnscreenDisplay::CentreOnWorkArea() {
     const int index = wxDisplay::GetFromWindow(this);
@@ -108,6 +130,7 @@ void OnscreenDisplay::CentreOnWorkArea() {
 }
 
 void OnscreenDisplay::PaintBuffer(wxEraseEvent& event) {
+    if (!composed_) return;  // hidden: nothing to show
     if (wxDC* dc = event.GetDC()) {
         dc->DrawBitmap(buffer_, 0, 0, false);
     } else {

@@ -14,7 +14,8 @@
 // The picture of the level (or of the muted state) that flashes in the middle
 // of the screen after a change: shaped, borderless, always on top, out of the
 // task bar. It holds for a second, fades out, and hides at once when clicked
-// or asked to close.
+// or asked to close. Its pictures are decoded while it is shown or when the
+// composed picture is asked for, and let go of when it hides.
 class OnscreenDisplay : public wxFrame, private FadeSequence::Host {
 public:
     SONARI_ERROR(OnscreenDisplay, Error, Core::RuntimeError);
@@ -24,7 +25,7 @@ public:
     OnscreenDisplay(bool muted, int level);
     ~OnscreenDisplay() override;
 
-    // Repaint at once when the value changes, visible or not; they never show the window.
+    // Repaint at once when the value changes while visible; they never show the window.
     void SetLevel(int level);
     void SetMuted(bool muted);
     int GetLevel() const { return level_; }
@@ -43,8 +44,8 @@ public:
     void Hide();
     void Redraw();
 
-    // The composed picture the window paints.
-    const wxBitmap& GetBuffer() const { return buffer_; }
+    // The composed picture the window paints, composed now if it is not yet.
+    const wxBitmap& GetBuffer();
 
 private:
     void StartTimer(FadeSequence::TimerId id, unsigned milliseconds) override;
@@ -53,7 +54,8 @@ private:
     void ShowWindow() override;
     void HideWindow() override;
 
-    void LoadPictures();
+    void Compose();
+    void ReleasePictures();
     void CentreOnWorkArea();
     void PaintBuffer(wxEraseEvent& event);
 
@@ -61,7 +63,7 @@ private:
     int level_;
     FadeSequence fade_;
     OnscreenPictures pictures_;
-    wxBitmap mask_;
     wxBitmap buffer_;
+    bool composed_ = false;
     WindowTimers timers_;
 };

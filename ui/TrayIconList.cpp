@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TrayIconList.h"
 
-#include "ui/Icon.h"
-
 #include <algorithm>
 #include <cstdint>
 
-TrayIconList::TrayIconList(bool showPercentage) : showPercentage_(showPercentage) {
-    Core::WrapFailuresOf<CreateError, std::exception>([&] {
-        Icon::Load(mutedIcon_, ":/TrayIcon_Muted");
-        icons_ = LoadSet(showPercentage);
-    });
-}
+TrayIconList::TrayIconList(bool showPercentage) : showPercentage_(showPercentage) {}
 
 std::size_t TrayIconList::IndexForLevel(unsigned level, std::size_t count) {
     if (count == 0) return 0;
@@ -19,22 +12,16 @@ std::size_t TrayIconList::IndexForLevel(unsigned level, std::size_t count) {
 }
 
 TrayIconList::IconPtr TrayIconList::GetIcon(unsigned level) const {
-    if (icons_.empty()) return mutedIcon_;
-    // Levels above 100 are a caller's mistake; the last icon beats reading past the list.
-    return icons_[std::min(IndexForLevel(level, icons_.size()), icons_.size() - 1)];
+    const std::size_t count = showPercentage_ ? PercentageCount : PlainCount;
+    // Levels above 100 are a caller's mistake; the last icon beats naming one that does not exist.
+    const auto index = static_cast<unsigned>(std::min(IndexForLevel(level, count), count - 1));
+    return cache_.Get(wxString::Format(showPercentage_ ? ":/TrayIcon_%u" : ":/TrayIcon_NoPercentage_%u", index));
 }
+
+TrayIconList::IconPtr TrayIconList::GetMutedIcon() const { return cache_.Get(":/TrayIcon_Muted"); }
 
 void TrayIconList::SetShowPercentage(bool show) {
     if (show == showPercentage_) return;
-    icons_ = LoadSet(show);
     showPercentage_ = show;
-}
-
-std::vector<TrayIconList::IconPtr> TrayIconList::LoadSet(bool showPercentage) {
-    const wxString pattern = showPercentage ? ":/TrayIcon_%u" : ":/TrayIcon_NoPercentage_%u";
-    const std::size_t count = showPercentage ? PercentageCount : PlainCount;
-    std::vector<IconPtr> icons;
-    icons.reserve(count);
-    for (unsigned i = 0; i < count; ++i) icons.push_back(Icon::Create(wxString::Format(pattern, i)));
-    return icons;
+    cache_.Clear();
 }

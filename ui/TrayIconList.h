@@ -2,15 +2,16 @@
 #pragma once
 
 #include "core/Error.h"
+#include "ui/TrayPictureCache.h"
 
 #include <wx/icon.h>
 
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 // Every picture the tray icon can show: one per level, with the number of
 // percent (101) or without (17, the fill in sixteenths), and the muted one.
+// A picture is decoded when it is asked for; only the last one is kept.
 class TrayIconList {
 public:
     SONARI_ERROR(TrayIconList, CreateError, Core::RuntimeError);
@@ -24,21 +25,19 @@ public:
     TrayIconList(const TrayIconList&) = delete;
     TrayIconList& operator=(const TrayIconList&) = delete;
 
-    // Level 0 ... 100; the icon at level * (N - 1) / 100.
+    // Level 0 ... 100; the icon at level * (N - 1) / 100. Both raise
+    // Icon::CreateError when the picture cannot be decoded.
     IconPtr GetIcon(unsigned level) const;
-    IconPtr GetMutedIcon() const { return mutedIcon_; }
+    IconPtr GetMutedIcon() const;
 
     bool IsPercentageShown() const { return showPercentage_; }
-    // Loads the other set; an Icon::CreateError leaves the current set and flag as they were.
+    // The other set is decoded picture by picture as levels ask for it.
     void SetShowPercentage(bool show);
 
     // Index of a level in a list of `count` icons, truncating.
     static std::size_t IndexForLevel(unsigned level, std::size_t count);
 
 private:
-    static std::vector<IconPtr> LoadSet(bool showPercentage);
-
     bool showPercentage_;
-    std::vector<IconPtr> icons_;
-    IconPtr mutedIcon_;
+    mutable TrayPictureCache cache_;
 };
