@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TrayIconList.h"
 
-#include "ui/Icon.h"
-
 #include <algorithm>
 #include <cstdint>
 
 TrayIconList::TrayIconList(bool showPercentage) : showPercentage_(showPercentage) {
     Core::WrapFailuresOf<CreateError, std::exception>([&] {
-        Icon::Load(mutedIcon_, ":/TrayIcon_Muted");
+        mutedIcon_ = std::make_shared<const TrayPicture>(":/TrayIcon_Muted");
         icons_ = LoadSet(showPercentage);
     });
 }
@@ -35,6 +33,6 @@ std::vector<TrayIconList::IconPtr> TrayIconList::LoadSet(bool showPercentage) {
     const std::size_t count = showPercentage ? PercentageCount : PlainCount;
     std::vector<IconPtr> icons;
     icons.reserve(count);
-    for (unsigned i = 0; i < count; ++i) icons.push_back(Icon::Create(wxString::Format(pattern, i)));
+    for (unsigned i = 0; i < count; ++i) icons.push_back(std::make_shared<const TrayPicture>(wxString::Format(pattern, i)));
     return icons;
 }

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "core/Error.h"
-
-#include <wx/icon.h>
+#include "ui/TrayPicture.h"
 
 #include <cstddef>
 #include <memory>
@@ -11,11 +10,12 @@
 
 // Every picture the tray icon can show: one per level, with the number of
 // percent (101) or without (17, the fill in sixteenths), and the muted one.
+// Pictures are decoded only when shown, at the tray's size (TrayPicture).
 class TrayIconList {
 public:
     SONARI_ERROR(TrayIconList, CreateError, Core::RuntimeError);
 
-    using IconPtr = std::shared_ptr<wxIcon>;
+    using IconPtr = std::shared_ptr<const TrayPicture>;
 
     static constexpr std::size_t PercentageCount = 101;
     static constexpr std::size_t PlainCount = 17;
@@ -29,7 +29,7 @@ public:
     IconPtr GetMutedIcon() const { return mutedIcon_; }
 
     bool IsPercentageShown() const { return showPercentage_; }
-    // Loads the other set; an Icon::CreateError leaves the current set and flag as they were.
+    // Switches to the other set; an Icon::CreateError leaves the current set and flag as they were.
     void SetShowPercentage(bool show);
 
     // Index of a level in a list of `count` icons, truncating.
