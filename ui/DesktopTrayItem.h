@@ -21,6 +21,7 @@ public:
         std::function<void()> activated;        // the primary click
         std::function<void(bool up)> scrolled;  // a wheel turn over the item
         std::function<void()> menuWanted;       // the desktop is about to show the menu: call SetMenu
+        std::function<void()> contextMenu;      // a desktop that cannot draw the menu asks for it at the pointer
     };
 
     // Never fails: without a desktop to talk to, it is just never available.

@@ -8,6 +8,8 @@
 #include <wx/bmpbndl.h>
 #include <wx/utils.h>
 
+#include <utility>
+
 SystemTrayIcon::SystemTrayIcon(Picture icon, const wxString& tooltip, bool show)
     : icon_(std::move(icon)),
       tooltip_(tooltip),
@@ -19,6 +21,11 @@ SystemTrayIcon::SystemTrayIcon(Picture icon, const wxString& tooltip, bool show)
                                 [this] { leftButtonDown_(); },
                                 [this](bool up) { up ? wheelScrolledUp_() : wheelScrolledDown_(); },
                                 [this] { menuRequested_(); },
+                                [this] {
+                                    popUpNextMenu_ = true;
+                                    menuRequested_();
+                                    popUpNextMenu_ = false;
+                                },
                             }) {
     if (show) {
         shown_ = true;
@@ -100,7 +107,9 @@ void SystemTrayIcon::SetIcon(Picture icon) {
 }
 
 void SystemTrayIcon::ShowMenu(std::shared_ptr<wxMenu> menu) {
-    if (desktopItem_.IsShown()) {
+    // The toolkit pops a menu up from a hidden window of its own, installed icon or not.
+    const bool popUp = std::exchange(popUpNextMenu_, false);
+    if (desktopItem_.IsShown() && !popUp) {
         desktopItem_.SetMenu(std::move(menu));
     } else {
         PopupMenu(menu.get());

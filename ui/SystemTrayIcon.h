@@ -66,6 +66,7 @@ private:
     Picture icon_;
     wxString tooltip_;
     bool shown_ = false;
+    bool popUpNextMenu_ = false;  // the desktop's tray asked for the menu at the pointer
     TrayLeftPress leftPress_;
     boost::signals2::signal<void()> menuRequested_;
     boost::signals2::signal<void()> leftButtonDown_;

@@ -26,7 +26,7 @@ struct DesktopTrayItem::Impl {
     void Publish() {
         menu = std::make_unique<DBusMenu>(bus, handlers.menuWanted);
         item = std::make_unique<StatusNotifierItem>(
-            bus, title, DBusMenu::ObjectPath, StatusNotifierItem::Handlers{handlers.activated, handlers.scrolled});
+            bus, title, DBusMenu::ObjectPath, StatusNotifierItem::Handlers{handlers.activated, handlers.scrolled, handlers.contextMenu});
         if (picture) item->SetPicture(*picture);
     }
 

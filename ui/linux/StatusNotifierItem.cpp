@@ -147,7 +147,9 @@ void StatusNotifierItem::OnMethodCall(GDBusConnection*, const char*, const char*
         if (delta != 0 && strcasecmp(orientation, "vertical") == 0 && item.handlers_.scrolled) {
             report = [scrolled = item.handlers_.scrolled, up = delta > 0] { scrolled(up); };
         }
-    } else if (name != "ContextMenu" && name != "SecondaryActivate") {
+    } else if (name == "ContextMenu") {
+        report = item.handlers_.contextMenu;
+    } else if (name != "SecondaryActivate") {
         g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD, "no method %s",
                                               method);
         return;

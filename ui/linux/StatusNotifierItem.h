@@ -21,6 +21,7 @@ public:
     struct Handlers {
         std::function<void()> activated;       // the primary click
         std::function<void(bool up)> scrolled;  // a wheel turn over the item
+        std::function<void()> contextMenu;      // the menu wanted at the pointer, from a host without dbusmenu
     };
 
     StatusNotifierItem(GDBusConnection* bus, const wxString& title, const char* menuPath, Handlers handlers);
