@@ -61,20 +61,25 @@ TEST_F(TrayTest, TheIconEmbedsInTheTrayAndLeavesWhenHidden) {
     EXPECT_EQ(1u, EmbeddedIcons().size());
 }
 
-// The session's tray is 24 pixels high: the picture drawn for 24 fills it,
-// where a 16-pixel picture would sit in a 16 x 24 slot.
+// The session's tray is 24 pixels high (22 inside its border, depending on
+// the tray's layout): the picture drawn for that size fills it, square, where
+// a 16-pixel picture would sit in a 16-pixel-wide slot.
 TEST_F(TrayTest, ThePictureFillsTheTraysHeight) {
     const auto picture = std::make_shared<const TrayPicture>(":/TrayIcon_100");
     SystemTrayIcon tray(picture, "Sonari", true);
     const unsigned long icon = WaitForIcon();
     ASSERT_NE(0u, icon);
-    EXPECT_TRUE(RunUntil([&] { return XWindows::Geometry(icon).width == 24; }))
-        << "width " << XWindows::Geometry(icon).width;
-    EXPECT_EQ(24, XWindows::Geometry(icon).height);
-    // The green base line of the 24-pixel picture runs along its bottom, to the right edge.
-    const wxImage drawn = picture->At(24);
-    ASSERT_TRUE(RunUntil([&] { return (XWindows::PixelAt(icon, 20, 23) >> 8 & 0xff) > 150; }))
-        << std::hex << XWindows::PixelAt(icon, 20, 23) << " drawn green " << int(drawn.GetGreen(20, 23));
+    const auto square = [&] {
+        const auto geometry = XWindows::Geometry(icon);
+        return geometry.width == geometry.height && geometry.width > 16;
+    };
+    ASSERT_TRUE(RunUntil(square)) << XWindows::Geometry(icon).width << " x " << XWindows::Geometry(icon).height;
+    const int size = XWindows::Geometry(icon).width;
+    // The green base line of the picture drawn for that size runs along its bottom row, to the right edge.
+    const wxImage drawn = picture->At(size);
+    EXPECT_GT(drawn.GetGreen(size - 4, size - 1), 150);
+    EXPECT_TRUE(RunUntil([&] { return (XWindows::PixelAt(icon, size - 4, size - 1) >> 8 & 0xff) > 150; }))
+        << std::hex << XWindows::PixelAt(icon, size - 4, size - 1);
 }
 
 TEST_F(TrayTest, AnIconCreatedHiddenStaysOutUntilShown) {
