@@ -61,7 +61,10 @@ SystemTrayIcon::~SystemTrayIcon() {
 bool SystemTrayIcon::Install(const TrayPicture& icon) {
     const wxImage picture = icon.At(size_.Pixels());
     if (!picture.IsOk()) return false;
-    const bool installed = wxTaskBarIcon::SetIcon(wxBitmapBundle::FromBitmap(wxBitmap(picture)), tooltip_);
+    // Drawn in device pixels: on a doubled screen the toolkit must not double it again.
+    wxBitmap bitmap(picture);
+    bitmap.SetScaleFactor(size_.Scale());
+    const bool installed = wxTaskBarIcon::SetIcon(wxBitmapBundle::FromBitmap(bitmap), tooltip_);
     if (installed) {
         wheel_.Attach();
         size_.Attach();

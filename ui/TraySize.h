@@ -18,8 +18,10 @@ public:
     TraySize(const TraySize&) = delete;
     TraySize& operator=(const TraySize&) = delete;
 
-    // The size last seen; Default until the tray has placed the icon.
+    // The size last seen, in device pixels; Default until the tray has placed the icon.
     int Pixels() const;
+    // Device pixels per toolkit pixel: 2 on a doubled screen.
+    int Scale() const;
     // Follows the icon's window as it is now; called whenever the icon was
     // installed, since a tray that restarted gets a new window. Never fails.
     void Attach() noexcept;

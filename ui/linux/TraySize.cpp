@@ -14,6 +14,7 @@
 struct TraySize::Impl {
     Handler changed;
     int pixels = Default;
+    int scale = 1;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     static void OnAllocate(GtkWidget* window, GdkRectangle* allocation, gpointer self) {
@@ -23,9 +24,11 @@ struct TraySize::Impl {
             g_object_get(window, "orientation", &orientation, nullptr);
         const int logical = orientation == GTK_ORIENTATION_HORIZONTAL ? allocation->height : allocation->width;
         // Tiny while the tray is still placing it; no tray draws icons above 256.
-        const int pixels = std::clamp(logical, Default, 256) * gtk_widget_get_scale_factor(window);
-        if (pixels == impl.pixels) return;
+        const int scale = gtk_widget_get_scale_factor(window);
+        const int pixels = std::clamp(logical * scale, Default, 256);
+        if (pixels == impl.pixels && scale == impl.scale) return;
         impl.pixels = pixels;
+        impl.scale = scale;
         // A new picture now would resize the window inside its own allocation.
         GuiThread::PostWhileAlive(impl.alive, [&impl, pixels] { impl.changed(pixels); });
     }
@@ -46,6 +49,8 @@ TraySize::~TraySize() {
 }
 
 int TraySize::Pixels() const { return impl_->pixels; }
+
+int TraySize::Scale() const { return impl_->scale; }
 
 void TraySize::Attach() noexcept {
     Impl::ForEachTrayWindow([this](GtkWidget* window) {

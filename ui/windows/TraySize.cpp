@@ -7,4 +7,5 @@ struct TraySize::Impl {};
 TraySize::TraySize(Handler) {}
 TraySize::~TraySize() = default;
 int TraySize::Pixels() const { return Default; }
+int TraySize::Scale() const { return 1; }
 void TraySize::Attach() noexcept {}
