@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/MemoryArenas.h"
+#include "app/ToolkitBackend.h"
 #include "core/Log.h"
 
 wxIMPLEMENT_APP_NO_MAIN(App);
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         case CommandLineRequest::Action::Run:
             break;
     }
+    ChooseToolkitBackend();
     static char fallbackName[] = "sonari";
     return RunToolkit(argc > 0 && argv[0] ? argv[0] : fallbackName, request.verbose);
 }

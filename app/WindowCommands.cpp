@@ -22,6 +22,7 @@
 #include <wx/translation.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -40,18 +41,19 @@ private:
 }  // namespace
 
 void ShowMainMenuCommand::operator()() const {
-    MainMenu menu;
+    auto menu = std::make_shared<MainMenu>();
     try {
-        menu.ConnectHelpClicked(std::ref(commands.showHelp));
-        menu.ConnectOptionsClicked([this] { commands.showOptions(0); });
-        menu.ConnectAboutClicked(std::ref(commands.showAbout));
-        menu.ConnectExitClicked(std::ref(commands.exit));
+        menu->ConnectHelpClicked(std::ref(commands.showHelp));
+        menu->ConnectOptionsClicked([this] { commands.showOptions(0); });
+        menu->ConnectAboutClicked(std::ref(commands.showAbout));
+        menu->ConnectExitClicked(std::ref(commands.exit));
     } catch (const MainMenu::ConnectError& error) {
         ReportError(wxGetTranslation("Can't show main menu."), Core::GetDetails(error));
         return;
     }
-    // Returns when the menu closes; the chosen item's command has run by then.
-    trayIcon.PopupMenu(&menu);
+    // A popped-up menu returns when it closes, the chosen item's command run;
+    // a desktop that draws the menu itself keeps it until it asks for the next.
+    trayIcon.ShowMenu(std::move(menu));
 }
 
 void ExitCommand::operator()() const { wxTheApp->ExitMainLoop(); }

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a change of picture costs now that pictures are decoded when they are
-// needed: a tray picture decoded and handed to the tray, and the on-screen
-// display's pictures decoded and composed after it was hidden. Runs inside a
+// What a change of the on-screen display's picture costs now that its
+// pictures are decoded when they are needed: decoded and composed after it
+// was hidden, and composed alone. Runs inside a
 // headless session (scripts/bench starts one), on the toolkit's GUI thread.
 #include "ui/OnscreenDisplay.h"
-#include "ui/SystemTrayIcon.h"
-#include "ui/TrayIconList.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -15,28 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-// Every iteration asks for another level, so every one decodes.
-void BM_DecodeTrayPicture(benchmark::State& state) {
-    TrayIconList pictures(true);
-    unsigned level = 0;
-    for (auto _ : state) {
-        level = level == 30 ? 31 : 30;
-        benchmark::DoNotOptimize(pictures.GetIcon(level));
-    }
-}
-BENCHMARK(BM_DecodeTrayPicture);
-
-void BM_ChangeTrayPicture(benchmark::State& state) {
-    TrayIconList pictures(true);
-    SystemTrayIcon tray(pictures.GetIcon(0), "bench", true);
-    unsigned level = 0;
-    for (auto _ : state) {
-        level = level == 30 ? 31 : 30;
-        tray.SetIcon(pictures.GetIcon(level));
-    }
-}
-BENCHMARK(BM_ChangeTrayPicture);
 
 // The display lets go of its pictures when it hides; its next showing
 // decodes the two it needs and composes them.

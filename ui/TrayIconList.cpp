@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 
-TrayIconList::TrayIconList(bool showPercentage) : showPercentage_(showPercentage) {}
+TrayIconList::TrayIconList(bool showPercentage) : showPercentage_(showPercentage) {
+    Core::WrapFailuresOf<CreateError, std::exception>([&] {
+        mutedIcon_ = std::make_shared<const TrayPicture>(":/TrayIcon_Muted");
+        icons_ = LoadSet(showPercentage);
+    });
+}
 
 std::size_t TrayIconList::IndexForLevel(unsigned level, std::size_t count) {
     if (count == 0) return 0;
@@ -12,16 +17,22 @@ std::size_t TrayIconList::IndexForLevel(unsigned level, std::size_t count) {
 }
 
 TrayIconList::IconPtr TrayIconList::GetIcon(unsigned level) const {
-    const std::size_t count = showPercentage_ ? PercentageCount : PlainCount;
-    // Levels above 100 are a caller's mistake; the last icon beats naming one that does not exist.
-    const auto index = static_cast<unsigned>(std::min(IndexForLevel(level, count), count - 1));
-    return cache_.Get(wxString::Format(showPercentage_ ? ":/TrayIcon_%u" : ":/TrayIcon_NoPercentage_%u", index));
+    if (icons_.empty()) return mutedIcon_;
+    // Levels above 100 are a caller's mistake; the last icon beats reading past the list.
+    return icons_[std::min(IndexForLevel(level, icons_.size()), icons_.size() - 1)];
 }
-
-TrayIconList::IconPtr TrayIconList::GetMutedIcon() const { return cache_.Get(":/TrayIcon_Muted"); }
 
 void TrayIconList::SetShowPercentage(bool show) {
     if (show == showPercentage_) return;
+    icons_ = LoadSet(show);
     showPercentage_ = show;
-    cache_.Clear();
+}
+
+std::vector<TrayIconList::IconPtr> TrayIconList::LoadSet(bool showPercentage) {
+    const wxString pattern = showPercentage ? ":/TrayIcon_%u" : ":/TrayIcon_NoPercentage_%u";
+    const std::size_t count = showPercentage ? PercentageCount : PlainCount;
+    std::vector<IconPtr> icons;
+    icons.reserve(count);
+    for (unsigned i = 0; i < count; ++i) icons.push_back(std::make_shared<const TrayPicture>(wxString::Format(pattern, i)));
+    return icons;
 }

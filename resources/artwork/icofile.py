@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes Windows icon files (.ico) with exactly the bitmap formats we ask for.
 
-Pillow's own ICO writer stores PNG-compressed entries; the tray icons need
-classic DIB entries (4 bits per pixel with an AND mask, or 32 bits with
-alpha), so the few bytes of the format are written here.
+Pillow's own ICO writer stores PNG-compressed entries only; the 16-pixel tray
+icons need classic DIB entries (4 bits per pixel with an AND mask, or 32 bits
+with alpha), so the few bytes of the format are written here. Larger entries
+are PNG-compressed, as the format allows since Windows Vista.
 """
 
+import io
 import struct
 
 
@@ -57,6 +59,13 @@ def dib_4bit(indices, palette, width, height, transparent_index=0):
     colours = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
     body = colours + bytes(xor) + mask
     return 4, 16, _info_header(width, height, 4, len(xor) + len(mask), 16) + body
+
+
+def png_entry(image):
+    """A PNG-compressed 32-bit entry, as icon files hold large pictures."""
+    out = io.BytesIO()
+    image.save(out, format="PNG", optimize=True)
+    return 32, 0, out.getvalue()
 
 
 def write_ico(path, entries):

@@ -44,8 +44,9 @@ wxString HowToUsePage() {
          << wxGetTranslation(
                 "Use <i>Ctrl+Alt+Add</i> hotkey to increase the volume, and <i>Ctrl+Alt+Subtract</i> to decrease.")
          << "</p><p>" << Indent
-         << wxGetTranslation("If you want to mute sound press <i>Ctrl+Alt+Numpad 0</i>.")
-         << R"(</p><p><font color=#2A63F3><b>)" << wxGetTranslation("Enjoy:)") << "</b></font></p><p>"
+         << wxGetTranslation("If you want to mute sound press <i>Ctrl+Alt+Numpad 0</i>.");
+    if (const wxString note = GetSessionNote(); !note.empty()) page << "</p><p>" << Indent << note;
+    page << R"(</p><p><font color=#2A63F3><b>)" << wxGetTranslation("Enjoy:)") << "</b></font></p><p>"
          << wxGetTranslation(
                 "All available hot keys you can see on <a href='hotKeysPage'>\"Hot-key list\"</a> page.")
          << "</p>" << OptionsLinkParagraph() << "</font></body></html>";

@@ -10,3 +10,7 @@ wxString GetHelpPageCharset();
 // A sentence about what the mouse cannot do on this platform, translated;
 // "" where it does all the guide says.
 wxString GetMouseLimitNote();
+
+// A paragraph about what works in the kind of desktop session running now,
+// translated; "" where everything does.
+wxString GetSessionNote();

@@ -1,30 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/IconPicture.h"
 
-#include "core/Error.h"
-
 #include "ui/ImageHandlers.h"
-#include "ui/ResourceBytes.h"
+#include "ui/linux/IconFile.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-// The executable's icon groups are .ico files in the embedded table; as with
-// an .ico file on disk, the toolkit's ICO decoder picks the largest picture.
+#include <algorithm>
+
+// The executable's icon groups are .ico files in the embedded table. As the
+// toolkit's decoder would, the largest picture is taken, among the classic
+// bitmaps: the large PNG-compressed pictures of the tray icons are read by
+// size only, when a tray asks for one (IconSizes.h).
 bool LoadIconPicture(wxIcon& icon, const PictureName& picture) {
     EnsureImageHandlers();
-    if (!picture.isResource) return icon.LoadFile(picture.name, wxBITMAP_TYPE_ICO) && icon.IsOk();
-
-    ResourceBytes bytes;
-    try {
-        bytes = LoadResourceBytes(ResourceKind::IconGroup, picture.name);
-    } catch (const Core::Error&) {
-        return false;
-    }
-    wxMemoryInputStream stream(bytes.data, bytes.size);
+    const auto file = ReadIconFile(picture);
+    if (!file) return false;
+    const IconFile::Entry* largest = nullptr;
+    for (const auto& entry : file->entries)
+        if (!entry.compressed && (!largest || entry.size > largest->size)) largest = &entry;
+    if (!largest) return false;
+    wxMemoryInputStream stream(file->data, file->size);
     wxImage image;
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_ICO)) return false;
+    if (!image.LoadFile(stream, wxBITMAP_TYPE_ICO, largest->index)) return false;
     icon.CopyFromBitmap(wxBitmap(image));
     return icon.IsOk();
 }

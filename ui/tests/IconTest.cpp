@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +113,44 @@ TEST_F(IconTest, AFailedLoadKeepsThePictureAndNamesTheIcon) {
     EXPECT_TRUE(empty);  // made before the load failed, as callers may rely on
 }
 
+// Trays ask for 16 to 48 pixels, and twice that on doubled screens: each
+// picture is drawn at the common sizes and scaled down from the next larger
+// one in between.
+TEST_F(IconTest, TrayPicturesComeAtTheSizeTheTrayAsksFor) {
+    const std::vector<int> drawn{16, 22, 24, 32, 48, 64, 96};
+    for (const char* name : {":/TrayIcon_0", ":/TrayIcon_100", ":/TrayIcon_NoPercentage_8", ":/TrayIcon_Muted"}) {
+        SCOPED_TRACE(name);
+        const TrayPicture picture(name);
+        EXPECT_EQ(drawn, picture.GetSizes());
+        const struct {
+            int asked, source;
+        } cases[] = {{16, 16}, {20, 22}, {22, 22}, {24, 24}, {30, 32}, {44, 48}, {48, 48}, {96, 96}, {128, 96}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.asked);
+            EXPECT_EQ(c.source, picture.SourceSizeFor(c.asked));
+            const wxImage image = picture.At(c.asked);
+            ASSERT_TRUE(image.IsOk());
+            EXPECT_EQ(wxSize(c.asked, c.asked), image.GetSize());
+        }
+    }
+    // The 16-pixel picture is the icon's own; the larger ones are drawn anew, not scaled up.
+    EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(":/TrayIcon_50")), TrayPicture(":/TrayIcon_50").At(16)));
+    const wxImage large = TrayPicture(":/TrayIcon_100").At(48);
+    EXPECT_GT(large.GetRed(4, 1), 180);  // the top of the "1", three pixels a dot
+    EXPECT_LT(large.GetGreen(4, 1), 80);
+    EXPECT_GT(large.GetGreen(46, 46), 150);  // the green base line
+    EXPECT_TRUE(large.IsTransparent(47, 0));
+}
+
+TEST_F(IconTest, ATrayPictureNamingNoIconFailsWithItsName) {
+    try {
+        TrayPicture picture(":/NoSuchIcon");
+        ADD_FAILURE() << "no error";
+    } catch (const Icon::CreateError& error) {
+        EXPECT_EQ(":/NoSuchIcon", NameOf(error));
+    }
+}
+
 class TrayIconListTest : public IconTest {};
 
 TEST_F(TrayIconListTest, LevelsPickTheirIconFromEitherSet) {
@@ -131,9 +170,9 @@ TEST_F(TrayIconListTest, LevelsPickTheirIconFromEitherSet) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.icon);
         const TrayIconList& list = c.percentage ? withNumbers : plain;
-        EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(c.icon)), ImageOf(*list.GetIcon(c.level))));
+        EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(c.icon)), list.GetIcon(c.level)->At(16)));
     }
-    EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(":/TrayIcon_Muted")), ImageOf(*plain.GetMutedIcon())));
+    EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(":/TrayIcon_Muted")), plain.GetMutedIcon()->At(16)));
 }
 
 TEST_F(TrayIconListTest, SwitchingTheSetReloadsOnlyOnChange) {
@@ -144,8 +183,8 @@ TEST_F(TrayIconListTest, SwitchingTheSetReloadsOnlyOnChange) {
     EXPECT_EQ(before, list.GetIcon(50));
     list.SetShowPercentage(true);
     EXPECT_TRUE(list.IsPercentageShown());
-    EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(":/TrayIcon_50")), ImageOf(*list.GetIcon(50))));
-    EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(":/TrayIcon_7")), ImageOf(*list.GetIcon(7))));
+    EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(":/TrayIcon_50")), list.GetIcon(50)->At(16)));
+    EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(":/TrayIcon_7")), list.GetIcon(7)->At(16)));
 }
 
 }  // namespace

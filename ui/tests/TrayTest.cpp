@@ -5,7 +5,7 @@
 #include "XWindows.h"
 #include "testing/MainLoop.h"
 #include "testing/Shell.h"
-#include "ui/Icon.h"
+#include "ui/TrayPicture.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(TrayTest, TheIconEmbedsInTheTrayAndLeavesWhenHidden) {
-    SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", true);
+    SystemTrayIcon tray(std::make_shared<const TrayPicture>(":/TrayIcon_50"), "Sonari", true);
     EXPECT_TRUE(tray.IsShown());
     const unsigned long icon = WaitForIcon();
     ASSERT_NE(0u, icon);
@@ -61,10 +61,31 @@ TEST_F(TrayTest, TheIconEmbedsInTheTrayAndLeavesWhenHidden) {
     EXPECT_EQ(1u, EmbeddedIcons().size());
 }
 
+// The session's tray is 24 pixels high (22 inside its border, depending on
+// the tray's layout): the picture drawn for that size fills it, square, where
+// a 16-pixel picture would sit in a 16-pixel-wide slot.
+TEST_F(TrayTest, ThePictureFillsTheTraysHeight) {
+    const auto picture = std::make_shared<const TrayPicture>(":/TrayIcon_100");
+    SystemTrayIcon tray(picture, "Sonari", true);
+    const unsigned long icon = WaitForIcon();
+    ASSERT_NE(0u, icon);
+    const auto square = [&] {
+        const auto geometry = XWindows::Geometry(icon);
+        return geometry.width == geometry.height && geometry.width > 16;
+    };
+    ASSERT_TRUE(RunUntil(square)) << XWindows::Geometry(icon).width << " x " << XWindows::Geometry(icon).height;
+    const int size = XWindows::Geometry(icon).width;
+    // The green base line of the picture drawn for that size runs along its bottom row, to the right edge.
+    const wxImage drawn = picture->At(size);
+    EXPECT_GT(drawn.GetGreen(size - 4, size - 1), 150);
+    EXPECT_TRUE(RunUntil([&] { return (XWindows::PixelAt(icon, size - 4, size - 1) >> 8 & 0xff) > 150; }))
+        << std::hex << XWindows::PixelAt(icon, size - 4, size - 1);
+}
+
 TEST_F(TrayTest, AnIconCreatedHiddenStaysOutUntilShown) {
-    SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", false);
+    SystemTrayIcon tray(std::make_shared<const TrayPicture>(":/TrayIcon_50"), "Sonari", false);
     EXPECT_FALSE(tray.IsShown());
-    tray.SetIcon(Icon::Create(":/TrayIcon_Muted"));
+    tray.SetIcon(std::make_shared<const TrayPicture>(":/TrayIcon_Muted"));
     SpinQuietly(300ms);
     EXPECT_TRUE(EmbeddedIcons().empty());
     tray.Show();
@@ -72,7 +93,7 @@ TEST_F(TrayTest, AnIconCreatedHiddenStaysOutUntilShown) {
 }
 
 TEST_F(TrayTest, LeftAndRightClicksEmitTheirSignals) {
-    SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", true);
+    SystemTrayIcon tray(std::make_shared<const TrayPicture>(":/TrayIcon_50"), "Sonari", true);
     std::vector<std::string> signals;
     tray.ConnectLeftButtonDown([&] { signals.push_back("LeftButtonDown"); });
     tray.ConnectMenuRequested([&] { signals.push_back("MenuRequested"); });
@@ -88,7 +109,7 @@ TEST_F(TrayTest, LeftAndRightClicksEmitTheirSignals) {
 }
 
 TEST_F(TrayTest, ADoubleClickEmitsLeftButtonDownOnce) {
-    SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", true);
+    SystemTrayIcon tray(std::make_shared<const TrayPicture>(":/TrayIcon_50"), "Sonari", true);
     int pressed = 0;
     tray.ConnectLeftButtonDown([&] { ++pressed; });
     const unsigned long icon = WaitForIcon();
@@ -166,7 +187,7 @@ protected:
 };
 
 TEST_F(MenuPopupTest, ThePoppedUpMenuShowsItsFiveEntriesAndReportsTheChoice) {
-    SystemTrayIcon tray(Icon::Create(":/TrayIcon_50"), "Sonari", true);
+    SystemTrayIcon tray(std::make_shared<const TrayPicture>(":/TrayIcon_50"), "Sonari", true);
     ASSERT_NE(0u, WaitForIcon());
     MainMenu menu;
     std::vector<std::string> clicked;
@@ -191,7 +212,7 @@ TEST(NoTrayTest, AMissingTrayIsReportedInTheLogNotAsAFailure) {
     if (wxTaskBarIcon::IsAvailable()) GTEST_SKIP() << "a tray host is running";
     testing::internal::CaptureStderr();
     std::unique_ptr<SystemTrayIcon> tray;
-    EXPECT_NO_THROW(tray = std::make_unique<SystemTrayIcon>(Icon::Create(":/TrayIcon_50"), "Sonari", true));
+    EXPECT_NO_THROW(tray = std::make_unique<SystemTrayIcon>(std::make_shared<const TrayPicture>(":/TrayIcon_50"), "Sonari", true));
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(std::string::npos, log.find("No system tray")) << log;
 }

@@ -2,6 +2,7 @@
 #include "ui/dialogs/HelpPlatform.h"
 
 #include <wx/translation.h>
+#include <wx/utils.h>
 
 wxString GetHelpPageCharset() { return "UTF-8"; }
 
@@ -12,4 +13,16 @@ wxString GetMouseLimitNote() {
     return wxGetTranslation(
         "With X11, a wheel turn or click made while a mouse button is held also reaches the window under the "
         "pointer; use the modifier keys when that window must not see it.");
+}
+
+// In a Wayland session Sonari runs through XWayland, and the compositor keeps
+// the keyboard and the pointer from X11 programs unless one of theirs has the focus.
+wxString GetSessionNote() {
+    wxString wayland;
+    if (!wxGetEnv("WAYLAND_DISPLAY", &wayland) || wayland.empty()) return "";
+    return wxGetTranslation(
+        "In this Wayland session Sonari runs through XWayland. Its tray icon with the menu and the wheel over "
+        "it, the on-screen display and the following of every volume change work as under X11. The hot keys and "
+        "the mouse wheel with keys or buttons held reach Sonari only while a window of an X11 program has the "
+        "focus, unless the desktop passes them on to X11 programs.");
 }

@@ -3,6 +3,7 @@
 #include "ui/dialogs/HelpRows.h"
 
 #include <gtest/gtest.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -52,7 +53,21 @@ TEST(HelpRowsTest, RowsFollowTheKeysInForceAndTheMouseModifiers) {
     EXPECT_EQ("Ctrl + Q", rows[15].second);
 }
 
+// Sets or clears WAYLAND_DISPLAY for as long as it lives, as the caller's desktop may have it.
+class WaylandSession {
+public:
+    explicit WaylandSession(const char* display) : had_(wxGetEnv("WAYLAND_DISPLAY", &old_)) {
+        display ? wxSetEnv("WAYLAND_DISPLAY", display) : wxUnsetEnv("WAYLAND_DISPLAY");
+    }
+    ~WaylandSession() { had_ ? wxSetEnv("WAYLAND_DISPLAY", old_) : wxUnsetEnv("WAYLAND_DISPLAY"); }
+
+private:
+    wxString old_;
+    bool had_;
+};
+
 TEST(HelpPagesTest, HowToUsePageIsTheFixedGuideWithTheX11Note) {
+    const WaylandSession x11(nullptr);
     const wxString expected =
         Head +
         "How To Use</font></h3></center><p><font color=#2A63F3><b>1. Using mouse wheel as volume control."
@@ -74,6 +89,18 @@ TEST(HelpPagesTest, HowToUsePageIsTheFixedGuideWithTheX11Note) {
         "<a href='hotKeysPage'>\"Hot-key list\"</a> page.</p>" +
         OptionsLink + "</font></body></html>";
     EXPECT_EQ(expected, MakeHelpPage("howToUsePage", {}));
+}
+
+TEST(HelpPagesTest, InAWaylandSessionTheGuideSaysWhatWorksThere) {
+    const WaylandSession wayland("wayland-0");
+    const wxString page = MakeHelpPage("howToUsePage", {});
+    const wxString note =
+        "Ctrl+Alt+Numpad 0</i>.</p><p>&nbsp;&nbsp;&nbsp;&nbsp;In this Wayland session Sonari runs through XWayland. "
+        "Its tray icon with the menu and the wheel over it, the on-screen display and the following of every "
+        "volume change work as under X11. The hot keys and the mouse wheel with keys or buttons held reach Sonari "
+        "only while a window of an X11 program has the focus, unless the desktop passes them on to X11 programs."
+        "</p><p><font color=#2A63F3><b>Enjoy:)";
+    EXPECT_NE(wxString::npos, page.find(note)) << page;
 }
 
 TEST(HelpPagesTest, HotKeysPageHoldsTheRowsInAlternatingColours) {

@@ -7,3 +7,5 @@
 wxString GetHelpPageCharset() { return wxString::Format("windows-%u", ::GetACP()); }
 
 wxString GetMouseLimitNote() { return wxString(); }
+
+wxString GetSessionNote() { return ""; }

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/DesktopTrayItem.h"
+
+#include "core/Log.h"
+#include "ui/TrayPicture.h"
+#include "ui/linux/DBusMenu.h"
+#include "ui/linux/StatusNotifierItem.h"
+#include "ui/linux/StatusNotifierWatch.h"
+
+#include <gio/gio.h>
+
+// Desktops that draw tray items themselves (KDE Plasma, GNOME Shell with the
+// AppIndicator extension, LXQt, waybar and the other bars of Wayland
+// compositors) do it through StatusNotifierItem on the session bus, with the
+// menu as a dbusmenu. The item exists on the bus only while it is shown.
+struct DesktopTrayItem::Impl {
+    wxString title;
+    Handlers handlers;
+    GDBusConnection* bus = nullptr;
+    std::unique_ptr<StatusNotifierWatch> watch;
+    std::shared_ptr<const TrayPicture> picture;
+    bool wanted = false;  // Show was called and Hide was not
+    std::unique_ptr<DBusMenu> menu;
+    std::unique_ptr<StatusNotifierItem> item;
+
+    void Publish() {
+        menu = std::make_unique<DBusMenu>(bus, handlers.menuWanted);
+        item = std::make_unique<StatusNotifierItem>(
+            bus, title, DBusMenu::ObjectPath, StatusNotifierItem::Handlers{handlers.activated, handlers.scrolled, handlers.contextMenu});
+        if (picture) item->SetPicture(*picture);
+    }
+
+    void Withdraw() {
+        item.reset();
+        menu.reset();
+    }
+
+    void OnWatchChanged(bool available) {
+        // A tray that restarted, or one that went: start again from nothing.
+        Withdraw();
+        if (available && wanted) Publish();
+        if (handlers.availabilityChanged) handlers.availabilityChanged();
+    }
+};
+
+DesktopTrayItem::DesktopTrayItem(const wxString& title, Handlers handlers) : impl_(std::make_unique<Impl>()) {
+    impl_->title = title;
+    impl_->handlers = std::move(handlers);
+    GError* error = nullptr;
+    impl_->bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (!impl_->bus) {
+        // No session bus: the toolkit's icon is the only way.
+        Core::LogWarning(std::string("no session bus, so only the XEmbed tray can show Sonari: ") + error->message);
+        g_error_free(error);
+        return;
+    }
+    impl_->watch = std::make_unique<StatusNotifierWatch>(
+        impl_->bus, [impl = impl_.get()](bool available) { impl->OnWatchChanged(available); });
+}
+
+DesktopTrayItem::~DesktopTrayItem() {
+    impl_->Withdraw();
+    impl_->watch.reset();
+    if (impl_->bus) g_object_unref(impl_->bus);
+}
+
+bool DesktopTrayItem::IsAvailable() const { return impl_->watch && impl_->watch->IsAvailable(); }
+
+bool DesktopTrayItem::IsShown() const { return impl_->item != nullptr; }
+
+void DesktopTrayItem::Show(std::shared_ptr<const TrayPicture> picture) {
+    impl_->picture = std::move(picture);
+    impl_->wanted = true;
+    if (IsAvailable() && !impl_->item) impl_->Publish();
+}
+
+void DesktopTrayItem::Hide() {
+    impl_->wanted = false;
+    impl_->Withdraw();
+}
+
+void DesktopTrayItem::SetPicture(std::shared_ptr<const TrayPicture> picture) {
+    impl_->picture = std::move(picture);
+    if (impl_->item && impl_->picture) impl_->item->SetPicture(*impl_->picture);
+}
+
+void DesktopTrayItem::SetMenu(std::shared_ptr<wxMenu> menu) {
+    if (impl_->menu) impl_->menu->SetMenu(std::move(menu));
+}
