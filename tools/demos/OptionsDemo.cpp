@@ -13,6 +13,7 @@
 #include "settings/LanguageList.h"
 #include "ui/options/EditHotKeyDialog.h"
 #include "ui/options/FillOptionsDialog.h"
+#include "ui/options/HotKeyEdit.h"
 #include "ui/options/HotKeysPage.h"
 #include "ui/options/OptionsDialog.h"
 
@@ -82,9 +83,17 @@ int main(int argc, char** argv) {
             const HotKey held(KeySequence(Modifiers(Modifiers::Ctrl | Modifiers::Alt), VirtualKey('J')));
             EditHotKeyDialog edit(nullptr, GetTranslatedHotKeyDescription(MuteSound), current);
             ok &= Capture(edit, folder + "/edit-hot-key.png");
-            wxUIActionSimulator().Char('J', wxMOD_CONTROL | wxMOD_ALT);
+            // Capture hides the dialog afterwards; the keys go to it shown.
+            const auto press = [&](char key) {
+                edit.Show();
+                edit.Raise();
+                edit.Edit().SetFocus();
+                Settle(500);
+                wxUIActionSimulator().Char(key, wxMOD_CONTROL | wxMOD_ALT);
+            };
+            press('J');
             ok &= Capture(edit, folder + "/edit-hot-key-used.png");
-            wxUIActionSimulator().Char('K', wxMOD_CONTROL | wxMOD_ALT);
+            press('K');
             ok &= Capture(edit, folder + "/edit-hot-key-free.png");
             edit.Hide();
         }
