@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Icon.h"
 #include "ui/TrayIconList.h"
+#include "ui/TrayPictureCache.h"
 
 #include "PictureCompare.h"
 #include "core/ErrorInfo.h"
@@ -146,6 +147,17 @@ TEST_F(TrayIconListTest, SwitchingTheSetReloadsOnlyOnChange) {
     EXPECT_TRUE(list.IsPercentageShown());
     EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(":/TrayIcon_50")), ImageOf(*list.GetIcon(50))));
     EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(":/TrayIcon_7")), ImageOf(*list.GetIcon(7))));
+}
+
+TEST_F(TrayIconListTest, OnlyTheLastPictureIsKeptAndABadNameLeavesIt) {
+    TrayPictureCache cache;
+    const auto first = cache.Get(":/TrayIcon_10");
+    EXPECT_EQ(first, cache.Get(":/TrayIcon_10")) << "kept, not decoded again";
+    EXPECT_THROW(cache.Get(":/NoSuchIcon"), Icon::CreateError);
+    EXPECT_EQ(first, cache.Get(":/TrayIcon_10"));
+    const auto second = cache.Get(":/TrayIcon_20");
+    EXPECT_TRUE(SamePicture(ImageOf(*Icon::Create(":/TrayIcon_20")), ImageOf(*second)));
+    EXPECT_NE(first, cache.Get(":/TrayIcon_10")) << "only the last picture is kept";
 }
 
 }  // namespace
