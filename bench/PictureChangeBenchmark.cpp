@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a change of picture costs now that pictures are decoded when they are
-// needed: a tray picture decoded and handed to the tray, and the on-screen
-// display's pictures decoded and composed after it was hidden. Runs inside a
+// needed: a tray picture decoded and handed to the tray, the on-screen
+// display's pictures decoded at its first showing, and composed at a change. Runs inside a
 // headless session (scripts/bench starts one), on the toolkit's GUI thread.
 #include "ui/OnscreenDisplay.h"
 #include "ui/SystemTrayIcon.h"
@@ -38,21 +38,22 @@ void BM_ChangeTrayPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeTrayPicture);
 
-// The display lets go of its pictures when it hides; its next showing
-// decodes the two it needs and composes them.
-void BM_OnscreenPicturesAfterHiding(benchmark::State& state) {
-    auto* display = new OnscreenDisplay(false, 50);
-    int level = 0;
+// The display's first showing decodes the two pictures it needs; the window
+// is made outside the timing.
+void BM_OnscreenPicturesDecoded(benchmark::State& state) {
     for (auto _ : state) {
-        display->Hide();
-        display->SetLevel(level = level == 30 ? 31 : 30);
+        state.PauseTiming();
+        auto* display = new OnscreenDisplay(false, 50);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(display->GetBuffer());
+        state.PauseTiming();
+        display->Destroy();
+        state.ResumeTiming();
     }
-    display->Destroy();
 }
-BENCHMARK(BM_OnscreenPicturesAfterHiding);
+BENCHMARK(BM_OnscreenPicturesDecoded);
 
-// The same with the pictures kept: what composing alone costs.
+// Every later change of level: composing alone.
 void BM_OnscreenPictureComposed(benchmark::State& state) {
     auto* display = new OnscreenDisplay(false, 50);
     int level = 0;

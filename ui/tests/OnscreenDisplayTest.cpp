@@ -83,7 +83,7 @@ TEST_F(OnscreenDisplayTest, PaintsTheComposedPicture) {
     EXPECT_TRUE(RunUntil(matches, 2000ms));
 }
 
-// The pictures are let go of when the display hides and decoded again for the next showing.
+// A state changed while hidden may need a picture not decoded yet (the muted one).
 TEST_F(OnscreenDisplayTest, AShowingAfterHidingPaintsTheNewState) {
     ShowAndWaitUntilViewable();
     display->Hide();
