@@ -35,7 +35,9 @@ void Application::Construct() {
     wxTheApp->SetExitOnFrameDelete(false);
 
     settings = configFile.Load();
-    SetLanguage(settings.general.LanguageId);
+    // Settings that name the system's language keep the one set up above:
+    // setting it up again would cost as much as the first time.
+    if (settings.general.LanguageId != GetUserLanguageId()) SetLanguage(settings.general.LanguageId);
     CreateObjects();
     ConnectSignals();
     try {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a change of the on-screen display's picture costs now that its
-// pictures are decoded when they are needed: decoded and composed after it
-// was hidden, and composed alone. Runs inside a
+// What the on-screen display's pictures cost now that they are decoded when
+// needed: decoded at its first showing, and composed at a change. Runs in a
 // headless session (scripts/bench starts one), on the toolkit's GUI thread.
 #include "ui/OnscreenDisplay.h"
 
@@ -14,21 +13,22 @@
 
 namespace {
 
-// The display lets go of its pictures when it hides; its next showing
-// decodes the two it needs and composes them.
-void BM_OnscreenPicturesAfterHiding(benchmark::State& state) {
-    auto* display = new OnscreenDisplay(false, 50);
-    int level = 0;
+// The display's first showing decodes the two pictures it needs; the window
+// is made outside the timing.
+void BM_OnscreenPicturesDecoded(benchmark::State& state) {
     for (auto _ : state) {
-        display->Hide();
-        display->SetLevel(level = level == 30 ? 31 : 30);
+        state.PauseTiming();
+        auto* display = new OnscreenDisplay(false, 50);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(display->GetBuffer());
+        state.PauseTiming();
+        display->Destroy();
+        state.ResumeTiming();
     }
-    display->Destroy();
 }
-BENCHMARK(BM_OnscreenPicturesAfterHiding);
+BENCHMARK(BM_OnscreenPicturesDecoded);
 
-// The same with the pictures kept: what composing alone costs.
+// Every later change of level: composing alone.
 void BM_OnscreenPictureComposed(benchmark::State& state) {
     auto* display = new OnscreenDisplay(false, 50);
     int level = 0;

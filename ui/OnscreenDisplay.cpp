@@ -56,12 +56,6 @@ void OnscreenDisplay::Compose() {
     composed_ = true;
 }
 
-void OnscreenDisplay::ReleasePictures() {
-    pictures_ = OnscreenPictures();
-    buffer_ = wxBitmap();
-    composed_ = false;
-}
-
 const wxBitmap& OnscreenDisplay::GetBuffer() {
     if (!composed_) Compose();
     return buffer_;
@@ -117,10 +111,7 @@ void OnscreenDisplay::ShowWindow() {
     ShowWithoutActivating();
 }
 
-void OnscreenDisplay::HideWindow() {
-    wxFrame::Hide();
-    ReleasePictures();
-}
+void OnscreenDisplay::HideWindow() { wxFrame::Hide(); }
 
 void OnscreenDisplay::CentreOnWorkArea() {
     const int index = wxDisplay::GetFromWindow(this);
@@ -130,7 +121,7 @@ void OnscreenDisplay::CentreOnWorkArea() {
 }
 
 void OnscreenDisplay::PaintBuffer(wxEraseEvent& event) {
-    if (!composed_) return;  // hidden: nothing to show
+    if (!composed_) return;  // never shown yet: nothing to paint
     if (wxDC* dc = event.GetDC()) {
         dc->DrawBitmap(buffer_, 0, 0, false);
     } else {

@@ -14,8 +14,9 @@
 // The picture of the level (or of the muted state) that flashes in the middle
 // of the screen after a change: shaped, borderless, always on top, out of the
 // task bar. It holds for a second, fades out, and hides at once when clicked
-// or asked to close. Its pictures are decoded while it is shown or when the
-// composed picture is asked for, and let go of when it hides.
+// or asked to close. Its pictures are decoded when it is first shown (or the
+// composed picture is asked for), not at start, and then kept: decoding them
+// takes over a millisecond, composing a few microseconds.
 class OnscreenDisplay : public wxFrame, private FadeSequence::Host {
 public:
     SONARI_ERROR(OnscreenDisplay, Error, Core::RuntimeError);
@@ -55,7 +56,6 @@ private:
     void HideWindow() override;
 
     void Compose();
-    void ReleasePictures();
     void CentreOnWorkArea();
     void PaintBuffer(wxEraseEvent& event);
 

@@ -7,8 +7,6 @@
 
 void ComposeOnscreenPicture(wxBitmap& buffer, const OnscreenPictures& pictures, bool muted, int level) {
     wxMemoryDC dc(buffer);
-    const int width = pictures.empty.GetWidth();
-    const int height = pictures.empty.GetHeight();
     // The pictures leave the cut-away corners see-through; start from a known ground there.
     dc.SetBackground(*wxLIGHT_GREY_BRUSH);
     dc.Clear();
@@ -16,6 +14,8 @@ void ComposeOnscreenPicture(wxBitmap& buffer, const OnscreenPictures& pictures, 
         dc.DrawBitmap(pictures.muted, 0, 0, false);
         return;
     }
+    const int width = pictures.empty.GetWidth();
+    const int height = pictures.empty.GetHeight();
     const int x = (width - 20) * level / 100 + 10;
     // Clipping rather than sub-bitmaps keeps any level's column inside the picture.
     dc.SetClippingRegion(0, 0, x, height);

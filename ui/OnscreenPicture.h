@@ -4,7 +4,8 @@
 #include <wx/bitmap.h>
 
 // The pictures the on-screen display is composed from. The empty and the full
-// picture differ only in the level columns, 10 ... W - 11.
+// picture differ only in the level columns, 10 ... W - 11. The muted state
+// needs only the muted picture, the others only the empty and the full one.
 struct OnscreenPictures {
     wxBitmap empty;
     wxBitmap full;

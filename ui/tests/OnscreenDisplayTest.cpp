@@ -83,6 +83,32 @@ TEST_F(OnscreenDisplayTest, PaintsTheComposedPicture) {
     EXPECT_TRUE(RunUntil(matches, 2000ms));
 }
 
+// A state changed while hidden may need a picture not decoded yet (the muted one).
+TEST_F(OnscreenDisplayTest, AShowingAfterHidingPaintsTheNewState) {
+    ShowAndWaitUntilViewable();
+    display->Hide();
+    ASSERT_TRUE(RunUntil([&] { return !XWindows::IsOnScreen(XWindows::IdOf(*display)); }));
+    const unsigned long window = XWindows::IdOf(*display);
+    for (const bool muted : {false, true}) {
+        SCOPED_TRACE(muted);
+        display->SetMuted(muted);
+        display->SetLevel(muted ? 80 : 20);
+        ShowAndWaitUntilViewable();
+        const wxImage buffer = display->GetBuffer().ConvertToImage();
+        if (muted) {
+            EXPECT_EQ(ImageLoader::Load(":/Onscreen_Muted").GetRed(60, 60), buffer.GetRed(60, 60));
+        }
+        EXPECT_TRUE(RunUntil([&] {
+            for (const auto& [x, y] : {std::pair{14, 95}, std::pair{105, 95}, std::pair{60, 20}}) {
+                const unsigned long pixel = (buffer.GetRed(x, y) << 16) | (buffer.GetGreen(x, y) << 8) | buffer.GetBlue(x, y);
+                if (XWindows::PixelAt(window, x, y) != pixel) return false;
+            }
+            return true;
+        }, 2000ms));
+        display->Hide();
+    }
+}
+
 TEST_F(OnscreenDisplayTest, ItsShapeIsTheMasksNonWhitePixels) {
     ShowAndWaitUntilViewable();
     std::vector<XWindows::Rect> rects;
