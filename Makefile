@@ -1,8 +1,10 @@
 # Front door: `make` builds the program, `make run` starts Sonari, `make test`
 # runs every test, `make bench` prints the benchmarks, `make package` builds
-# the .deb into build-package/.
+# the .deb into build-package/. `make windows` cross-builds sonari.exe into
+# build-windows/ and `make test-windows` runs its tests under Wine.
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-package
+WINDOWS_DIR ?= build-windows
 JOBS ?= 2
 
 # What each goal installs (groups of scripts/install-deps) and switches on in
@@ -20,7 +22,7 @@ FRESH = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DSONARI_BUILD_TESTS=OFF)
 
 package: DEPS += package
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test bench package windows test-windows clean
 
 all: build
 
@@ -49,5 +51,23 @@ package: deps
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	@cd $(PACKAGE_DIR) && cpack
 
+# Windows x64 with MinGW-w64. The libraries it links are built once per
+# machine (about 20 minutes) into a cache outside the tree; see
+# scripts/windows/build-deps. As above, goals only switch parts on.
+WINDOWS_OPTIONS = $(if $(wildcard $(WINDOWS_DIR)/CMakeCache.txt),,-DSONARI_BUILD_TESTS=OFF)
+test-windows: WINDOWS_OPTIONS = -DSONARI_BUILD_TESTS=ON
+LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+
+windows:
+	@scripts/install-deps build windows
+	@deps=$$(scripts/windows/build-deps) && \
+		cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+		-DSONARI_WINDOWS_DEPS=$$deps -DCMAKE_BUILD_TYPE=Release $(WINDOWS_OPTIONS) $(LAUNCHER) >/dev/null
+	@cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+test-windows: windows
+	@scripts/install-deps session
+	@scripts/windows/run-tests $(WINDOWS_DIR)
+
 clean:
-	@rm -rf $(BUILD_DIR) $(PACKAGE_DIR)
+	@rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(WINDOWS_DIR)

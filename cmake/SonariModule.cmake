@@ -4,6 +4,8 @@
 # sonari_test(NAME name SOURCES ... [LIBS ...] [SESSION])
 # Adds a GoogleTest binary run by CTest. With SESSION it runs inside a fresh
 # headless session (X server, window manager, tray host, sound server).
+# Cross-built for Windows, every test runs under Wine (the emulator), and the
+# whole run shares one session, which scripts/windows/run-tests starts.
 function(sonari_test)
   if(NOT SONARI_BUILD_TESTS)
     return()
@@ -11,7 +13,7 @@ function(sonari_test)
   cmake_parse_arguments(T "SESSION" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
-  if(T_SESSION)
+  if(T_SESSION AND NOT CMAKE_CROSSCOMPILING)
     add_test(NAME ${T_NAME}
       COMMAND ${PROJECT_SOURCE_DIR}/scripts/headless-session $<TARGET_FILE:${T_NAME}>)
   else()
