@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "audio/VolumeChangeFilter.h"
+#include "audio/windows/EndpointVolumeCallback.h"
+
+#include <endpointvolume.h>
+#include <mmdeviceapi.h>
+#include <wrl/client.h>
+
+#include <optional>
+#include <string>
+
+// The level and mute state a watched endpoint last reported.
+struct ReportedVolume {
+    unsigned level;
+    bool muted;
+};
+
+// The default render endpoint of the console role, as it was when opened:
+// its volume interface and, once watched, the registration of its change
+// notifications. Every call throws WinUtil::WindowsError with a ComErrorInfo
+// detail (see CheckCom). Used on the thread that opened it.
+class DefaultEndpoint {
+public:
+    // Opens the endpoint and sets this process's own session on it to full
+    // volume, so the program's sounds follow the master level alone.
+    explicit DefaultEndpoint(IMMDeviceEnumerator& enumerator);
+    ~DefaultEndpoint();
+
+    DefaultEndpoint(const DefaultEndpoint&) = delete;
+    DefaultEndpoint& operator=(const DefaultEndpoint&) = delete;
+
+    const std::wstring& DeviceId() const noexcept { return deviceId_; }
+
+    float Scalar();
+    bool Muted();
+    // The service refuses scalars outside 0.0 .. 1.0.
+    void SetScalar(float scalar);
+    void SetMuted(bool muted);
+
+    // Starts the change notifications; they pass `filter` on the service's thread.
+    void Watch(VolumeChangeFilter filter);
+    // Ends the notifications and returns the state the filter last reported;
+    // nothing when the endpoint was not watched.
+    std::optional<ReportedVolume> StopWatching() noexcept;
+
+private:
+    void SetSessionToFull();
+
+    Microsoft::WRL::ComPtr<IMMDevice> device_;
+    std::wstring deviceId_;
+    Microsoft::WRL::ComPtr<IAudioEndpointVolume> volume_;
+    Microsoft::WRL::ComPtr<EndpointVolumeCallback> callback_;
+};
