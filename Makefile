@@ -1,7 +1,8 @@
 # Front door: `make` builds the program, `make run` starts Sonari, `make test`
 # runs every test, `make bench` prints the benchmarks, `make package` builds
 # the .deb into build-package/. `make windows` cross-builds sonari.exe into
-# build-windows/ and `make test-windows` runs its tests under Wine.
+# build-windows/, `make test-windows` runs its tests under Wine and
+# `make windows-package` makes the zip and the installer beside it.
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-package
 WINDOWS_DIR ?= build-windows
@@ -22,7 +23,7 @@ FRESH = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DSONARI_BUILD_TESTS=OFF)
 
 package: DEPS += package
 
-.PHONY: all deps configure build run test bench package windows test-windows clean
+.PHONY: all deps configure build run test bench package windows test-windows windows-package clean
 
 all: build
 
@@ -68,6 +69,9 @@ windows:
 test-windows: windows
 	@scripts/install-deps session
 	@scripts/windows/run-tests $(WINDOWS_DIR)
+
+windows-package: windows
+	@scripts/windows/package $(WINDOWS_DIR)
 
 clean:
 	@rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(WINDOWS_DIR)
