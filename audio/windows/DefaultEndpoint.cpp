@@ -2,6 +2,7 @@
 #include "audio/windows/DefaultEndpoint.h"
 
 #include "audio/windows/ComFailure.h"
+#include "audio/windows/ComObject.h"
 
 #include <audiopolicy.h>
 #include <objbase.h>
@@ -64,8 +65,7 @@ void DefaultEndpoint::SetMuted(bool muted) {
 
 void DefaultEndpoint::Watch(VolumeChangeFilter filter) {
     StopWatching();
-    ComPtr<EndpointVolumeCallback> callback;
-    callback.Attach(new EndpointVolumeCallback(std::move(filter)));
+    ComPtr<EndpointVolumeCallback> callback = MakeComObject<EndpointVolumeCallback>(std::move(filter));
     CheckCom(volume_->RegisterControlChangeNotify(callback.Get()), volume_.Get(), __uuidof(IAudioEndpointVolume));
     callback_ = std::move(callback);
 }

@@ -4,6 +4,7 @@
 #include "audio/ScalarLevel.h"
 #include "audio/VolumeControl.h"
 #include "audio/windows/ComFailure.h"
+#include "audio/windows/ComObject.h"
 #include "core/GuiThread.h"
 #include "core/Log.h"
 #include "core/windows/WindowsError.h"
@@ -13,14 +14,18 @@
 
 using Microsoft::WRL::ComPtr;
 
-EndpointVolumeBackend::EndpointVolumeBackend() {
+EndpointVolumeBackend::EndpointVolumeBackend() : EndpointVolumeBackend(nullptr) {}
+
+EndpointVolumeBackend::EndpointVolumeBackend(ComPtr<IMMDeviceEnumerator> enumerator)
+    : enumerator_(std::move(enumerator)) {
     // The first post from the GUI thread lets later posts from the service's
     // threads wake it.
     GuiThread::Post([] {});
     WrapComFailures<VolumeControl::CreateError>([&] {
         apartment_.emplace();
-        CheckCom(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_PPV_ARGS(&enumerator_)));
+        if (!enumerator_)
+            CheckCom(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_PPV_ARGS(&enumerator_)));
         endpoint_ = std::make_unique<DefaultEndpoint>(*enumerator_.Get());
     });
     // In this order; their own errors leave the constructor as they are.
@@ -41,12 +46,11 @@ EndpointVolumeBackend::~EndpointVolumeBackend() {
 // The watcher's handlers run on the enumerator's thread: they only post.
 void EndpointVolumeBackend::WatchDevices() {
     const std::weak_ptr<void> alive = alive_;
-    ComPtr<DefaultDeviceWatcher> watcher;
-    watcher.Attach(new DefaultDeviceWatcher(
+    ComPtr<DefaultDeviceWatcher> watcher = MakeComObject<DefaultDeviceWatcher>(
         [this, alive] { GuiThread::PostWhileAlive(alive, [this] { FollowDefault(); }); },
         [this, alive](std::wstring deviceId) {
             GuiThread::PostWhileAlive(alive, [this, deviceId = std::move(deviceId)] { OnDeviceGone(deviceId); });
-        }));
+        });
     CheckCom(enumerator_->RegisterEndpointNotificationCallback(watcher.Get()), enumerator_.Get(),
              __uuidof(IMMDeviceEnumerator));
     watcher_ = std::move(watcher);
