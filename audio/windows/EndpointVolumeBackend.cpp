@@ -26,7 +26,7 @@ EndpointVolumeBackend::EndpointVolumeBackend(ComPtr<IMMDeviceEnumerator> enumera
         if (!enumerator_)
             CheckCom(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
                                       IID_PPV_ARGS(&enumerator_)));
-        endpoint_ = std::make_unique<DefaultEndpoint>(*enumerator_.Get());
+        endpoint_ = std::make_unique<DefaultEndpoint>(DefaultRenderDevice(*enumerator_.Get()));
     });
     // In this order; their own errors leave the constructor as they are.
     const unsigned level = GetLevel();
@@ -39,7 +39,12 @@ EndpointVolumeBackend::EndpointVolumeBackend(ComPtr<IMMDeviceEnumerator> enumera
 }
 
 EndpointVolumeBackend::~EndpointVolumeBackend() {
-    if (watcher_) enumerator_->UnregisterEndpointNotificationCallback(watcher_.Get());
+    if (watcher_) {
+        const HRESULT result = enumerator_->UnregisterEndpointNotificationCallback(watcher_.Get());
+        if (FAILED(result))
+            Core::LogError("the device notifications could not be ended",
+                           WinUtil::WindowsError(static_cast<DWORD>(result)));
+    }
     endpoint_.reset();
 }
 
@@ -71,9 +76,9 @@ VolumeChangeFilter EndpointVolumeBackend::MakeFilter(unsigned level, bool muted)
 // On the GUI thread, from its queue.
 void EndpointVolumeBackend::FollowDefault() noexcept {
     try {
-        auto next = std::make_unique<DefaultEndpoint>(*enumerator_.Get());
-        if (endpoint_ && endpoint_->DeviceId() == next->DeviceId()) return;
-        SwitchTo(std::move(next));
+        ComPtr<IMMDevice> device = DefaultRenderDevice(*enumerator_.Get());
+        if (endpoint_ && endpoint_->DeviceId() == DeviceIdOf(*device.Get())) return;
+        SwitchTo(std::make_unique<DefaultEndpoint>(std::move(device)));
     } catch (...) {
         // Until a default output appears, the operations fail with the reason.
         Core::LogCurrentException("the default output could not be opened");
@@ -109,7 +114,7 @@ void EndpointVolumeBackend::Drop() noexcept {
 
 // Opens the default output again when the last one went away.
 DefaultEndpoint& EndpointVolumeBackend::Endpoint() {
-    if (!endpoint_) SwitchTo(std::make_unique<DefaultEndpoint>(*enumerator_.Get()));
+    if (!endpoint_) SwitchTo(std::make_unique<DefaultEndpoint>(DefaultRenderDevice(*enumerator_.Get())));
     return *endpoint_;
 }
 

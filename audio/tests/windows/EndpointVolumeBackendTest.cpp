@@ -187,6 +187,15 @@ TEST_F(EndpointVolumeBackendTest, TheNextOperationOpensADefaultThatCameWithoutNo
     EXPECT_EQ((Reports{"level 70"}), reports->Take());
 }
 
+// The user's own setting of this program's session is left alone when nothing changed.
+TEST_F(EndpointVolumeBackendTest, ANewDefaultThatIsTheOutputInUseChangesNothing) {
+    speakers->sessionVolume = 0.3f;
+    enumerator->ChangeDefault(speakers);
+    EXPECT_TRUE(reports->Take().empty());
+    EXPECT_EQ(0.3f, speakers->sessionVolume);
+    EXPECT_NE(nullptr, speakers->volume->callback.Get());
+}
+
 TEST_F(EndpointVolumeBackendTest, AnotherDeviceGoingAwayChangesNothing) {
     enumerator->client->OnDeviceRemoved(L"microphone");
     enumerator->client->OnDeviceStateChanged(L"microphone", DEVICE_STATE_DISABLED);
