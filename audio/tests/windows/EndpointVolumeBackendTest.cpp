@@ -87,6 +87,18 @@ TEST_F(EndpointVolumeBackendTest, ChangesFromTheServiceThreadAreFilteredAndPoste
     EXPECT_EQ(guiThread, reportingThread);
 }
 
+TEST_F(EndpointVolumeBackendTest, LevelsBecomeScalarsAndBack) {
+    const struct {
+        unsigned level;
+        float scalar;
+    } cases[] = {{0, 0.0f}, {1, 0.01f}, {13, 0.13f}, {50, 0.5f}, {99, 0.99f}, {100, 1.0f}};
+    for (const auto& entry : cases) {
+        control->SetLevel(entry.level);
+        EXPECT_FLOAT_EQ(entry.scalar, speakers->volume->scalar) << entry.level;
+        EXPECT_EQ(entry.level, control->GetLevel());
+    }
+}
+
 TEST_F(EndpointVolumeBackendTest, LevelsAbove100AreRefusedAndChangeNothing) {
     ExpectFailure<VolumeControl::SetLevelError>([&] { control->SetLevel(101); }, E_INVALIDARG);
     EXPECT_FLOAT_EQ(0.4f, speakers->volume->scalar);
