@@ -17,7 +17,8 @@ public:
     MixerLook() {
         EXPECT_EQ(MMSYSERR_NOERROR, mixerOpen(&mixer_, 0, 0, 0, 0));
         line_.cbStruct = sizeof line_;
-        EXPECT_EQ(MMSYSERR_NOERROR, mixerGetLineInfoW(Object(), &line_, MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_DESTINATION));
+        EXPECT_EQ(MMSYSERR_NOERROR,
+                  mixerGetLineInfoW(Object(), &line_, MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_DESTINATION));
     }
     ~MixerLook() { mixerClose(mixer_); }
 
@@ -31,7 +32,8 @@ public:
         details.cChannels = 1;
         details.cbDetails = sizeof value;
         details.paDetails = &value;
-        EXPECT_EQ(MMSYSERR_NOERROR, mixerGetControlDetailsW(Object(), &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE));
+        EXPECT_EQ(MMSYSERR_NOERROR,
+                  mixerGetControlDetailsW(Object(), &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE));
         return value;
     }
 
@@ -46,7 +48,8 @@ private:
         controls.cControls = 1;
         controls.cbmxctrl = sizeof control;
         controls.pamxctrl = &control;
-        EXPECT_EQ(MMSYSERR_NOERROR, mixerGetLineControlsW(Object(), &controls, MIXER_OBJECTF_HMIXER | MIXER_GETLINECONTROLSF_ONEBYTYPE));
+        EXPECT_EQ(MMSYSERR_NOERROR,
+                  mixerGetLineControlsW(Object(), &controls, MIXER_OBJECTF_HMIXER | MIXER_GETLINECONTROLSF_ONEBYTYPE));
         return control;
     }
 
