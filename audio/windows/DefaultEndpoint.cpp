@@ -2,24 +2,33 @@
 #include "audio/windows/DefaultEndpoint.h"
 
 #include "audio/windows/ComFailure.h"
+#include "audio/windows/ComObject.h"
+#include "core/Log.h"
+#include "core/windows/WindowsError.h"
 
 #include <audiopolicy.h>
 #include <objbase.h>
 
+#include <memory>
+
 using Microsoft::WRL::ComPtr;
 
-DefaultEndpoint::DefaultEndpoint(IMMDeviceEnumerator& enumerator) {
-    CheckCom(enumerator.GetDefaultAudioEndpoint(eRender, eConsole, &device_), &enumerator,
+ComPtr<IMMDevice> DefaultRenderDevice(IMMDeviceEnumerator& enumerator) {
+    ComPtr<IMMDevice> device;
+    CheckCom(enumerator.GetDefaultAudioEndpoint(eRender, eConsole, &device), &enumerator,
              __uuidof(IMMDeviceEnumerator));
+    return device;
+}
+
+std::wstring DeviceIdOf(IMMDevice& device) {
     LPWSTR id = nullptr;
-    CheckCom(device_->GetId(&id), device_.Get(), __uuidof(IMMDevice));
-    try {
-        deviceId_ = id;
-    } catch (...) {
-        CoTaskMemFree(id);
-        throw;
-    }
-    CoTaskMemFree(id);
+    CheckCom(device.GetId(&id), &device, __uuidof(IMMDevice));
+    const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(id, CoTaskMemFree);
+    return owned.get();
+}
+
+DefaultEndpoint::DefaultEndpoint(ComPtr<IMMDevice> device) : device_(std::move(device)) {
+    deviceId_ = DeviceIdOf(*device_.Get());
     SetSessionToFull();
     CheckCom(device_->Activate(__uuidof(IAudioEndpointVolume), CLSCTX_ALL, nullptr,
                                reinterpret_cast<void**>(volume_.GetAddressOf())),
@@ -64,8 +73,7 @@ void DefaultEndpoint::SetMuted(bool muted) {
 
 void DefaultEndpoint::Watch(VolumeChangeFilter filter) {
     StopWatching();
-    ComPtr<EndpointVolumeCallback> callback;
-    callback.Attach(new EndpointVolumeCallback(std::move(filter)));
+    ComPtr<EndpointVolumeCallback> callback = MakeComObject<EndpointVolumeCallback>(std::move(filter));
     CheckCom(volume_->RegisterControlChangeNotify(callback.Get()), volume_.Get(), __uuidof(IAudioEndpointVolume));
     callback_ = std::move(callback);
 }
@@ -74,7 +82,10 @@ void DefaultEndpoint::Watch(VolumeChangeFilter filter) {
 // its filter may be read here.
 std::optional<ReportedVolume> DefaultEndpoint::StopWatching() noexcept {
     if (!callback_) return std::nullopt;
-    volume_->UnregisterControlChangeNotify(callback_.Get());
+    const HRESULT result = volume_->UnregisterControlChangeNotify(callback_.Get());
+    if (FAILED(result))
+        Core::LogError("the output's volume notifications could not be ended",
+                       WinUtil::WindowsError(static_cast<DWORD>(result)));
     const VolumeChangeFilter& filter = callback_->Filter();
     const ReportedVolume last{filter.LastLevel(), filter.LastMuted()};
     callback_.Reset();

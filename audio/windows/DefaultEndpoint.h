@@ -17,15 +17,19 @@ struct ReportedVolume {
     bool muted;
 };
 
-// The default render endpoint of the console role, as it was when opened:
-// its volume interface and, once watched, the registration of its change
-// notifications. Every call throws WinUtil::WindowsError with a ComErrorInfo
-// detail (see CheckCom). Used on the thread that opened it.
+// The system's default render endpoint of the console role, and a device's
+// id. They throw WinUtil::WindowsError with a ComErrorInfo detail (see CheckCom).
+Microsoft::WRL::ComPtr<IMMDevice> DefaultRenderDevice(IMMDeviceEnumerator& enumerator);
+std::wstring DeviceIdOf(IMMDevice& device);
+
+// An output device opened for its volume: its volume interface and, once
+// watched, the registration of its change notifications. Every call throws
+// as above. Used on the thread that opened it.
 class DefaultEndpoint {
 public:
-    // Opens the endpoint and sets this process's own session on it to full
-    // volume, so the program's sounds follow the master level alone.
-    explicit DefaultEndpoint(IMMDeviceEnumerator& enumerator);
+    // Opens the device's volume and sets this process's own session on it
+    // to full volume, so the program's sounds follow the master level alone.
+    explicit DefaultEndpoint(Microsoft::WRL::ComPtr<IMMDevice> device);
     ~DefaultEndpoint();
 
     DefaultEndpoint(const DefaultEndpoint&) = delete;

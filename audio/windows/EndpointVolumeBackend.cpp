@@ -4,6 +4,7 @@
 #include "audio/ScalarLevel.h"
 #include "audio/VolumeControl.h"
 #include "audio/windows/ComFailure.h"
+#include "audio/windows/ComObject.h"
 #include "core/GuiThread.h"
 #include "core/Log.h"
 #include "core/windows/WindowsError.h"
@@ -13,15 +14,19 @@
 
 using Microsoft::WRL::ComPtr;
 
-EndpointVolumeBackend::EndpointVolumeBackend() {
+EndpointVolumeBackend::EndpointVolumeBackend() : EndpointVolumeBackend(nullptr) {}
+
+EndpointVolumeBackend::EndpointVolumeBackend(ComPtr<IMMDeviceEnumerator> enumerator)
+    : enumerator_(std::move(enumerator)) {
     // The first post from the GUI thread lets later posts from the service's
     // threads wake it.
     GuiThread::Post([] {});
     WrapComFailures<VolumeControl::CreateError>([&] {
         apartment_.emplace();
-        CheckCom(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_PPV_ARGS(&enumerator_)));
-        endpoint_ = std::make_unique<DefaultEndpoint>(*enumerator_.Get());
+        if (!enumerator_)
+            CheckCom(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_PPV_ARGS(&enumerator_)));
+        endpoint_ = std::make_unique<DefaultEndpoint>(DefaultRenderDevice(*enumerator_.Get()));
     });
     // In this order; their own errors leave the constructor as they are.
     const unsigned level = GetLevel();
@@ -34,19 +39,23 @@ EndpointVolumeBackend::EndpointVolumeBackend() {
 }
 
 EndpointVolumeBackend::~EndpointVolumeBackend() {
-    if (watcher_) enumerator_->UnregisterEndpointNotificationCallback(watcher_.Get());
+    if (watcher_) {
+        const HRESULT result = enumerator_->UnregisterEndpointNotificationCallback(watcher_.Get());
+        if (FAILED(result))
+            Core::LogError("the device notifications could not be ended",
+                           WinUtil::WindowsError(static_cast<DWORD>(result)));
+    }
     endpoint_.reset();
 }
 
 // The watcher's handlers run on the enumerator's thread: they only post.
 void EndpointVolumeBackend::WatchDevices() {
     const std::weak_ptr<void> alive = alive_;
-    ComPtr<DefaultDeviceWatcher> watcher;
-    watcher.Attach(new DefaultDeviceWatcher(
+    ComPtr<DefaultDeviceWatcher> watcher = MakeComObject<DefaultDeviceWatcher>(
         [this, alive] { GuiThread::PostWhileAlive(alive, [this] { FollowDefault(); }); },
         [this, alive](std::wstring deviceId) {
             GuiThread::PostWhileAlive(alive, [this, deviceId = std::move(deviceId)] { OnDeviceGone(deviceId); });
-        }));
+        });
     CheckCom(enumerator_->RegisterEndpointNotificationCallback(watcher.Get()), enumerator_.Get(),
              __uuidof(IMMDeviceEnumerator));
     watcher_ = std::move(watcher);
@@ -67,9 +76,9 @@ VolumeChangeFilter EndpointVolumeBackend::MakeFilter(unsigned level, bool muted)
 // On the GUI thread, from its queue.
 void EndpointVolumeBackend::FollowDefault() noexcept {
     try {
-        auto next = std::make_unique<DefaultEndpoint>(*enumerator_.Get());
-        if (endpoint_ && endpoint_->DeviceId() == next->DeviceId()) return;
-        SwitchTo(std::move(next));
+        ComPtr<IMMDevice> device = DefaultRenderDevice(*enumerator_.Get());
+        if (endpoint_ && endpoint_->DeviceId() == DeviceIdOf(*device.Get())) return;
+        SwitchTo(std::make_unique<DefaultEndpoint>(std::move(device)));
     } catch (...) {
         // Until a default output appears, the operations fail with the reason.
         Core::LogCurrentException("the default output could not be opened");
@@ -105,7 +114,7 @@ void EndpointVolumeBackend::Drop() noexcept {
 
 // Opens the default output again when the last one went away.
 DefaultEndpoint& EndpointVolumeBackend::Endpoint() {
-    if (!endpoint_) SwitchTo(std::make_unique<DefaultEndpoint>(*enumerator_.Get()));
+    if (!endpoint_) SwitchTo(std::make_unique<DefaultEndpoint>(DefaultRenderDevice(*enumerator_.Get())));
     return *endpoint_;
 }
 

@@ -29,6 +29,8 @@ public:
     // Raises VolumeControl::CreateError; a failed first reading leaves as
     // VolumeControl::GetLevelError or IsMutedError.
     EndpointVolumeBackend();
+    // Uses `enumerator` instead of the system's device enumerator.
+    explicit EndpointVolumeBackend(Microsoft::WRL::ComPtr<IMMDeviceEnumerator> enumerator);
     ~EndpointVolumeBackend() override;
 
     // Levels above 100 are refused, as the service refuses scalars above 1.0.

@@ -74,9 +74,13 @@ void WaveMixerBackend::Open() {
 
 void WaveMixerBackend::Close() noexcept {
     monitorConnection_.disconnect();
-    if (mixer_) mixerClose(mixer_);
+    if (mixer_) {
+        const MMRESULT result = mixerClose(mixer_);
+        if (result != MMSYSERR_NOERROR) Core::LogError("the volume mixer could not be closed", MultimediaError(result));
+    }
     mixer_ = nullptr;
-    if (window_) DestroyWindow(window_);
+    if (window_ && !DestroyWindow(window_))
+        Core::LogError("the volume mixer's window could not be destroyed", WinUtil::WindowsError());
     window_ = nullptr;
 }
 

@@ -31,6 +31,9 @@ public:
     bool IsMuted() override;
     void Mute(bool mute) override;
 
+    // The open mixer: its control-change messages carry it.
+    HMIXER Handle() const noexcept { return mixer_; }
+
 private:
     enum class Control { Volume, Mute };
 
