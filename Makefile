@@ -4,10 +4,13 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/,
 # `make soak` runs the long fault and soak tests, `make pot` extracts the texts
 # into the translation template and `make update-po` merges it into every
-# catalogue.
+# catalogue. `make windows` cross-builds sonari.exe into build-windows/,
+# `make test-windows` runs its tests under Wine and `make windows-package`
+# makes the zip and the installer beside it.
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-package
 ASAN_DIR ?= build-asan
+WINDOWS_DIR ?= build-windows
 JOBS ?= 2
 
 # What each goal installs (groups of scripts/install-deps) and switches on in
@@ -28,7 +31,7 @@ test-asan: DEPS += session test
 soak: DEPS += session test
 soak: OPTIONS += -DSONARI_BUILD_TESTS=ON
 
-.PHONY: all deps configure build run test test-asan soak bench package pot update-po clean
+.PHONY: all deps configure build run test test-asan soak bench package pot update-po windows test-windows windows-package clean
 
 all: build
 
@@ -78,5 +81,26 @@ pot: deps
 update-po: deps
 	@scripts/update-catalogues update-po
 
+# Windows x64 with MinGW-w64. The libraries it links are built once per
+# machine (about 20 minutes) into a cache outside the tree; see
+# scripts/windows/build-deps. As above, goals only switch parts on.
+WINDOWS_OPTIONS = $(if $(wildcard $(WINDOWS_DIR)/CMakeCache.txt),,-DSONARI_BUILD_TESTS=OFF)
+test-windows: WINDOWS_OPTIONS = -DSONARI_BUILD_TESTS=ON
+LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+
+windows:
+	@scripts/install-deps build windows
+	@deps=$$(scripts/windows/build-deps) && \
+		cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+		-DSONARI_WINDOWS_DEPS=$$deps -DCMAKE_BUILD_TYPE=Release $(WINDOWS_OPTIONS) $(LAUNCHER) >/dev/null
+	@cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+test-windows: windows
+	@scripts/install-deps session
+	@scripts/windows/run-tests $(WINDOWS_DIR)
+
+windows-package: windows
+	@scripts/windows/package $(WINDOWS_DIR)
+
 clean:
-	@rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(ASAN_DIR)
+	@rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(ASAN_DIR) $(WINDOWS_DIR)

@@ -15,7 +15,15 @@ if(SONARI_PLATFORM STREQUAL "linux")
 endif()
 
 # What only the tests and benchmarks use.
-if(SONARI_BUILD_TESTS)
+if(SONARI_BUILD_TESTS AND CMAKE_CROSSCOMPILING)
+  # No GoogleTest is packaged for the target: build Debian's sources with ours.
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  # Its own CMake names the targets GTest::gtest, GTest::gtest_main, GTest::gmock.
+  add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # Tests run under Wine, in a Wine prefix of this build's own.
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/windows/wine-run ${PROJECT_BINARY_DIR}/wine-prefix)
+elseif(SONARI_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
   if(SONARI_PLATFORM STREQUAL "linux")

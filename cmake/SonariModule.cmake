@@ -4,11 +4,17 @@
 # sonari_test(NAME name SOURCES ... [LIBS ...] [SESSION])
 # Adds a GoogleTest binary run by CTest. With SESSION it runs inside a fresh
 # headless session (X server, window manager, tray host, sound server).
+# Cross-built for Windows, tests run under Wine (the emulator) in the one
+# session scripts/windows/run-tests starts; the SESSION tests drive X11 and
+# GTK and are left out there.
 function(sonari_test)
   if(NOT SONARI_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(T "SESSION" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  if(T_SESSION AND CMAKE_CROSSCOMPILING)
+    return()
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
   if(T_SESSION)

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,4 +40,5 @@ private:
     pid_t pid_ = -1;
     int output_ = -1;
     int status_ = -1;
+    std::intptr_t process_ = 0;  // where the system names a process by a handle
 };

@@ -12,7 +12,6 @@ bool IsVistaOrLater() {
     static const bool vistaOrLater = [] {
         OSVERSIONINFOW info{};
         info.dwOSVersionInfoSize = sizeof info;  // the basic record, 276 bytes
-#pragma warning(suppress : 4996)
         return GetVersionExW(&info) && info.dwMajorVersion > 5;
     }();
     return vistaOrLater;
@@ -22,7 +21,9 @@ QueryNotificationState FindQuery() {
     static QueryNotificationState query = nullptr;
     if (!query) {
         if (HMODULE shell = LoadLibraryW(L"Shell32.dll")) {
-            query = reinterpret_cast<QueryNotificationState>(GetProcAddress(shell, "SHQueryUserNotificationState"));
+            // Through void*: the looked-up address has the generic type of every export.
+            query = reinterpret_cast<QueryNotificationState>(
+                reinterpret_cast<void*>(GetProcAddress(shell, "SHQueryUserNotificationState")));
             // The shell stays loaded for the process's own use, so the address stays valid.
             FreeLibrary(shell);
         }

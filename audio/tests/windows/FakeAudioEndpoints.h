@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "audio/windows/ComObject.h"
+
+#include <audiopolicy.h>
+#include <endpointvolume.h>
+#include <mmdeviceapi.h>
+#include <objbase.h>
+#include <wrl/client.h>
+
+#include <atomic>
+#include <string>
+
+// Audio endpoint objects without a device, standing in for the system's
+// enumerator and what it hands out. Calls made through the interfaces behave
+// as the service documents them; the public members let a test look inside
+// and play the system's part (another program's change, a new default
+// output, a device that goes away). Notifications are delivered on the
+// calling thread.
+
+template <class Interface>
+class FakeUnknown : public Interface {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(Interface)) {
+            this->AddRef();
+            *object = static_cast<Interface*>(this);
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --references_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+protected:
+    virtual ~FakeUnknown() = default;
+
+private:
+    std::atomic<ULONG> references_{1};
+};
+
+// Creates a fake holding its first reference.
+template <class Fake, class... Arguments>
+Microsoft::WRL::ComPtr<Fake> MakeFake(Arguments&&... arguments) {
+    return MakeComObject<Fake>(std::forward<Arguments>(arguments)...);
+}
+
+class FakeEndpointVolume : public FakeUnknown<IAudioEndpointVolume> {
+public:
+    FakeEndpointVolume(float scalar, bool muted) : scalar(scalar), muted(muted) {}
+
+    // Another program's change, reported to the registered callback.
+    void ChangeFromOutside(float newScalar, bool newMuted) {
+        scalar = newScalar;
+        muted = newMuted;
+        Notify();
+    }
+
+    float scalar;
+    bool muted;
+    // Every call fails with this when set, as for a device that went away.
+    HRESULT failure = S_OK;
+    Microsoft::WRL::ComPtr<IAudioEndpointVolumeCallback> callback;
+
+    HRESULT STDMETHODCALLTYPE RegisterControlChangeNotify(IAudioEndpointVolumeCallback* notify) override {
+        if (!notify) return E_POINTER;
+        callback = notify;
+        return failure;
+    }
+    HRESULT STDMETHODCALLTYPE UnregisterControlChangeNotify(IAudioEndpointVolumeCallback* notify) override {
+        if (notify == callback.Get()) callback.Reset();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE SetMasterVolumeLevelScalar(FLOAT level, LPCGUID) override {
+        if (FAILED(failure)) return failure;
+        if (level < 0.0f || level > 1.0f) return E_INVALIDARG;
+        scalar = level;
+        Notify();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetMasterVolumeLevelScalar(FLOAT* level) override {
+        if (FAILED(failure)) return failure;
+        *level = scalar;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE SetMute(WINBOOL mute, LPCGUID) override {
+        if (FAILED(failure)) return failure;
+        const bool changed = (mute != FALSE) != muted;
+        muted = mute != FALSE;
+        if (changed) Notify();
+        return changed ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE GetMute(WINBOOL* mute) override {
+        if (FAILED(failure)) return failure;
+        *mute = muted ? TRUE : FALSE;
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetChannelCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetMasterVolumeLevel(FLOAT, LPCGUID) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetMasterVolumeLevel(FLOAT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetChannelVolumeLevel(UINT, FLOAT, LPCGUID) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetChannelVolumeLevelScalar(UINT, FLOAT, LPCGUID) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetChannelVolumeLevel(UINT, FLOAT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetChannelVolumeLevelScalar(UINT, FLOAT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetVolumeStepInfo(UINT*, UINT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE VolumeStepUp(LPCGUID) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE VolumeStepDown(LPCGUID) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryHardwareSupport(DWORD*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetVolumeRange(FLOAT*, FLOAT*, FLOAT*) override { return E_NOTIMPL; }
+
+private:
+    void Notify() {
+        if (!callback) return;
+        AUDIO_VOLUME_NOTIFICATION_DATA data{};
+        data.guidEventContext = GUID_NULL;
+        data.bMuted = muted ? TRUE : FALSE;
+        data.fMasterVolume = scalar;
+        data.nChannels = 1;
+        data.afChannelVolumes[0] = scalar;
+        callback->OnNotify(&data);
+    }
+};
+
+// This process's session on a device; its volume is kept by the device.
+class FakeSimpleAudioVolume : public FakeUnknown<ISimpleAudioVolume> {
+public:
+    explicit FakeSimpleAudioVolume(float& volume) : volume_(volume) {}
+
+    HRESULT STDMETHODCALLTYPE SetMasterVolume(float level, LPCGUID) override {
+        if (level < 0.0f || level > 1.0f) return E_INVALIDARG;
+        volume_ = level;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetMasterVolume(float* level) override {
+        *level = volume_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE SetMute(WINBOOL, LPCGUID) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetMute(WINBOOL*) override { return E_NOTIMPL; }
+
+private:
+    float& volume_;
+};
+
+class FakeAudioSessionManager : public FakeUnknown<IAudioSessionManager> {
+public:
+    explicit FakeAudioSessionManager(float& sessionVolume) : sessionVolume_(sessionVolume) {}
+
+    HRESULT STDMETHODCALLTYPE GetAudioSessionControl(LPCGUID, DWORD, IAudioSessionControl**) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetSimpleAudioVolume(LPCGUID session, DWORD flags, ISimpleAudioVolume** volume) override {
+        // Only this process's default session is asked for.
+        if (session || flags) return E_INVALIDARG;
+        *volume = MakeFake<FakeSimpleAudioVolume>(sessionVolume_).Detach();
+        return S_OK;
+    }
+
+private:
+    float& sessionVolume_;
+};
+
+class FakeDevice : public FakeUnknown<IMMDevice> {
+public:
+    FakeDevice(std::wstring id, float scalar, bool muted)
+        : id(std::move(id)), volume(MakeFake<FakeEndpointVolume>(scalar, muted)) {}
+
+    const std::wstring id;
+    Microsoft::WRL::ComPtr<FakeEndpointVolume> volume;
+    // The volume of this process's session on the device.
+    float sessionVolume = 0.5f;
+
+    HRESULT STDMETHODCALLTYPE Activate(REFIID iid, DWORD, PROPVARIANT*, void** object) override {
+        if (iid == __uuidof(IAudioEndpointVolume)) return volume->QueryInterface(iid, object);
+        if (iid == __uuidof(IAudioSessionManager)) {
+            *object = static_cast<IAudioSessionManager*>(MakeFake<FakeAudioSessionManager>(sessionVolume).Detach());
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    HRESULT STDMETHODCALLTYPE OpenPropertyStore(DWORD, IPropertyStore**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetId(LPWSTR* copy) override {
+        const std::size_t bytes = (id.size() + 1) * sizeof(wchar_t);
+        *copy = static_cast<LPWSTR>(CoTaskMemAlloc(bytes));
+        if (!*copy) return E_OUTOFMEMORY;
+        CopyMemory(*copy, id.c_str(), bytes);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetState(DWORD* state) override {
+        *state = DEVICE_STATE_ACTIVE;
+        return S_OK;
+    }
+};
+
+class FakeDeviceEnumerator : public FakeUnknown<IMMDeviceEnumerator> {
+public:
+    // The default render endpoint of the console role; none when empty.
+    Microsoft::WRL::ComPtr<FakeDevice> defaultDevice;
+    Microsoft::WRL::ComPtr<IMMNotificationClient> client;
+
+    // The system makes `device` the default for `role` and tells the registered client.
+    void ChangeDefault(Microsoft::WRL::ComPtr<FakeDevice> device, EDataFlow flow = eRender, ERole role = eConsole) {
+        if (flow == eRender && role == eConsole) defaultDevice = device;
+        if (client) client->OnDefaultDeviceChanged(flow, role, device ? device->id.c_str() : nullptr);
+    }
+    // The default output is unplugged and no other is left.
+    void UnplugDefault() {
+        const Microsoft::WRL::ComPtr<FakeDevice> gone = std::move(defaultDevice);
+        gone->volume->failure = AUDCLNT_E_DEVICE_INVALIDATED;
+        if (!client) return;
+        client->OnDeviceStateChanged(gone->id.c_str(), DEVICE_STATE_UNPLUGGED);
+        client->OnDefaultDeviceChanged(eRender, eConsole, nullptr);
+    }
+
+    HRESULT STDMETHODCALLTYPE GetDefaultAudioEndpoint(EDataFlow flow, ERole role, IMMDevice** device) override {
+        *device = nullptr;
+        if (flow != eRender || role != eConsole) return E_INVALIDARG;
+        if (!defaultDevice) return HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
+        return defaultDevice->QueryInterface(__uuidof(IMMDevice), reinterpret_cast<void**>(device));
+    }
+    HRESULT STDMETHODCALLTYPE RegisterEndpointNotificationCallback(IMMNotificationClient* registered) override {
+        if (!registered) return E_POINTER;
+        client = registered;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE UnregisterEndpointNotificationCallback(IMMNotificationClient* registered) override {
+        if (registered != client.Get()) return E_INVALIDARG;
+        client.Reset();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE EnumAudioEndpoints(EDataFlow, DWORD, IMMDeviceCollection**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetDevice(LPCWSTR, IMMDevice**) override { return E_NOTIMPL; }
+};

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "audio/VolumeBackend.h"
+
+#include "audio/VolumeControl.h"
+#include "audio/windows/BackendChoice.h"
+#include "audio/windows/EndpointVolumeBackend.h"
+#include "audio/windows/WaveMixerBackend.h"
+#include "core/windows/WindowsError.h"
+
+#include <windows.h>
+
+namespace {
+
+// Without a compatibility manifest newer systems answer 6.2, which chooses alike.
+unsigned long MajorVersion() {
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (!GetVersionExW(&version)) {
+        VolumeControl::FatalError error;
+        Core::SetCause(error, WinUtil::WindowsError());
+        throw error;
+    }
+    return version.dwMajorVersion;
+}
+
+}  // namespace
+
+// Decided once: a backend that fails to build is not replaced by the other.
+std::unique_ptr<VolumeBackend> CreateVolumeBackend() {
+    if (BackendForMajorVersion(MajorVersion()) == WindowsVolumeBackend::Endpoint)
+        return std::make_unique<EndpointVolumeBackend>();
+    return std::make_unique<WaveMixerBackend>();
+}

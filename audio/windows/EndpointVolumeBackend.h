@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "audio/VolumeBackend.h"
+#include "audio/VolumeChangeFilter.h"
+#include "audio/windows/ComApartment.h"
+#include "audio/windows/DefaultDeviceWatcher.h"
+#include "audio/windows/DefaultEndpoint.h"
+
+#include <mmdeviceapi.h>
+#include <wrl/client.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// The backend on the audio endpoint service: the default render endpoint of
+// the console role. Its volume notifications arrive on the service's thread,
+// pass the change filter there and are posted to the GUI thread. When the
+// default output changes it follows the new one and reports what differs
+// from the last reports; while there is none, every operation fails with the
+// reason and tries again.
+//
+// Failures are the operation's VolumeControl error with the COM failure as
+// cause (a WinUtil::WindowsError with the system's text) and a ComErrorInfo
+// detail: the failing object's own description, or empty.
+class EndpointVolumeBackend : public VolumeBackend {
+public:
+    // Raises VolumeControl::CreateError; a failed first reading leaves as
+    // VolumeControl::GetLevelError or IsMutedError.
+    EndpointVolumeBackend();
+    // Uses `enumerator` instead of the system's device enumerator.
+    explicit EndpointVolumeBackend(Microsoft::WRL::ComPtr<IMMDeviceEnumerator> enumerator);
+    ~EndpointVolumeBackend() override;
+
+    // Levels above 100 are refused, as the service refuses scalars above 1.0.
+    void SetLevel(unsigned level) override;
+    // The master scalar in percent, rounded half up.
+    unsigned GetLevel() override;
+    bool IsMuted() override;
+    void Mute(bool mute) override;
+
+private:
+    DefaultEndpoint& Endpoint();
+    template <class OperationError, class Work>
+    decltype(auto) Run(Work work);
+
+    void FollowDefault() noexcept;
+    void OnDeviceGone(const std::wstring& deviceId) noexcept;
+    void SwitchTo(std::unique_ptr<DefaultEndpoint> next);
+    void Drop() noexcept;
+    VolumeChangeFilter MakeFilter(unsigned level, bool muted);
+    void WatchDevices();
+
+    // Reports posted to the GUI thread run only while this backend lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // First, so that it goes last, after every interface is released.
+    std::optional<ComApartment> apartment_;
+    Microsoft::WRL::ComPtr<IMMDeviceEnumerator> enumerator_;
+    // Empty while there is no default output.
+    std::unique_ptr<DefaultEndpoint> endpoint_;
+    // What the endpoint that went away last reported, for comparing the next one.
+    ReportedVolume lastReported_{};
+    // Set once registered with the enumerator.
+    Microsoft::WRL::ComPtr<DefaultDeviceWatcher> watcher_;
+};
