@@ -54,7 +54,7 @@ test: build
 # leaks are suppressed, each with its reason, in testing/sanitizers/lsan.supp.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/testing/sanitizers/lsan.supp:print_suppressions=0 \
-	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 SONARI_TEST_TIME_SCALE=5
 test-asan: deps
 	@cmake -S . -B $(ASAN_DIR) -G Ninja -DSONARI_SANITIZE=ON -DSONARI_BUILD_TESTS=ON \
 		-DSONARI_BUILD_FUZZER=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null

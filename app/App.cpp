@@ -54,7 +54,8 @@ bool App::OnInit() {
             Core::LogError("no place to hold the single-instance lock; a second Sonari will not be stopped", error);
         }
         // Watched from here on, so that a request during a start-up dialog is not lost.
-        WatchTerminationRequests([this] { RequestExit(); });
+        // Without a display only the lock file is left to tidy; the kernel drops the lock itself.
+        WatchTerminationRequests([this] { RequestExit(); }, [this] { instanceLock_.reset(); });
         application_ = createApplication_();
         if (!exitRequested_) return true;
         exitRetry_.reset();
@@ -62,26 +63,14 @@ bool App::OnInit() {
         failedStartStatus = 0;  // asked to end while starting: a clean end
         return false;
     } catch (const Application::CreateError& error) {
-        // Without a display the start fails for that reason alone, already logged.
-        if (HasLostDisplay()) return EndStartWithoutDisplay();
         const Core::ErrorString details = Core::GetDetails(error);
         Core::LogError(CantRunMessage, error);  // for whoever started it from a terminal
         ShowErrorDialog(CantRunMessage, details);
     } catch (const std::bad_alloc&) {
-        if (HasLostDisplay()) return EndStartWithoutDisplay();
         ShowErrorDialog(OutOfMemoryMessage, Core::ErrorString());
     }
     StopWatchingTerminationRequests();
     failedStartStatus = 1;
-    return false;
-}
-
-// The X server went away while starting: as a request to end, a clean end.
-bool App::EndStartWithoutDisplay() {
-    StopWatchingTerminationRequests();
-    exitRetry_.reset();
-    application_.reset();
-    failedStartStatus = 0;
     return false;
 }
 

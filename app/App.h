@@ -31,7 +31,6 @@ private:
     // path as the menu's Exit, from wherever the program is.
     void RequestExit();
     void LeaveModalLoops();
-    bool EndStartWithoutDisplay();
 
     static int failedStartStatus;
     bool exitRequested_ = false;

@@ -4,10 +4,9 @@
 #include <functional>
 
 // Calls `onRequest` on the GUI thread when the system asks the program to end
-// (SIGTERM, SIGINT or SIGHUP on Linux) or its display goes away (the X server
-// ended), so it leaves through the same clean path as the menu's Exit.
-void WatchTerminationRequests(std::function<void()> onRequest);
+// (SIGTERM, SIGINT or SIGHUP on Linux), so it leaves through the same clean
+// path as the menu's Exit. When the display goes away (the X server ended),
+// nothing can be closed or drawn any more: `onDisplayLoss` tidies what would
+// outlive the process, at once, and the program ends with status 0.
+void WatchTerminationRequests(std::function<void()> onRequest, std::function<void()> onDisplayLoss = nullptr);
 void StopWatchingTerminationRequests() noexcept;
-// The display is gone: nothing can be shown any more, and a failure that
-// follows is the loss, not a fault of its own.
-bool HasLostDisplay() noexcept;

@@ -61,7 +61,10 @@ bool IsSoundCatalogue(std::string_view bytes) noexcept {
     const std::uint32_t hashOffset = reader.Word(24);
     // The toolkit reads the first entry of each table, the header, even of a
     // catalogue that claims to hold no strings: that one must be sound too.
+    // Without a header (an empty first original) it has no plural rule, and
+    // a plural lookup crashes it.
     const std::uint32_t read = count == 0 ? 1 : count;
     return reader.StringTableIsSound(originals, read) && reader.StringTableIsSound(translations, read) &&
+           reader.Word(originals) == 0 &&
            (hashSize == 0 || reader.Holds(hashOffset, std::uint64_t{hashSize} * 4));
 }

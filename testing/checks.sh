@@ -10,9 +10,11 @@ check() {
 }
 
 # wait_for SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds;
-# fails once SECONDS have passed without.
+# fails once SECONDS have passed without. Under the sanitizers (make
+# test-asan) every step is several times slower, exits included, and
+# SONARI_TEST_TIME_SCALE stretches the limits by that factor.
 wait_for() {
-    local end=$(( $(date +%s%N) + $1 * 1000000000 ))
+    local end=$(( $(date +%s%N) + $1 * ${SONARI_TEST_TIME_SCALE:-1} * 1000000000 ))
     until "${@:2}"; do
         [ "$(date +%s%N)" -lt "$end" ] || return 1
         sleep 0.05

@@ -87,9 +87,6 @@ XConnection::XConnection(Display* display, int xiOpcode, int xkbEventBase)
         state_.buttons = state.ptr_buttons;
     }
     masks_ = XModifierMasks::Read(display_);
-    // Should the X server go away, the program's I/O error handler decides
-    // how to end; without this Xlib would exit on the spot after it.
-    XSetIOErrorExitHandler(display_, [](Display*, void*) {}, nullptr);
 
     source_ = reinterpret_cast<Source*>(g_source_new(&Source::Funcs, sizeof(Source)));
     source_->connection = this;

@@ -55,6 +55,12 @@ TEST(CatalogueCheckTest, AcceptsTheShippedCatalogueAndRefusesEveryDamagedVariant
              SetWord(b, translations, 0xFFFFFFFF);
              SetWord(b, translations + 4, 0xFF3F0000);
          }},
+        // Found by the fuzz target too: without a header the toolkit has no
+        // plural rule, and a plural lookup crashes it.
+        {"first string is not the header", [&](std::string& b) {
+             SetWord(b, originals, WordAt(b, originals + 8));
+             SetWord(b, originals + 4, WordAt(b, originals + 12));
+         }},
         {"hash table past the end", [](std::string& b) { SetWord(b, 20, 0x10000); }},
         {"unknown major revision", [](std::string& b) { SetWord(b, 4, 0x00020000); }},
         {"byte-swapped magic, garbage body", [](std::string& b) {

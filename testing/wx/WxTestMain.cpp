@@ -12,12 +12,14 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (SONARI_TEST_WINDOWS) wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    // wxTheApp would cast the base-only build's console application object
+    // to the GUI class; the console base class serves both.
+    if (!wxEntryStart(argc, argv) || !wxAppConsole::GetInstance()->CallOnInit()) {
         std::fprintf(stderr, "cannot initialise the toolkit%s\n", SONARI_TEST_WINDOWS ? " (is DISPLAY set?)" : "");
         return 2;
     }
     const int result = RUN_ALL_TESTS();
-    wxTheApp->OnExit();
+    wxAppConsole::GetInstance()->OnExit();
     wxEntryCleanup();
     return result;
 }
