@@ -2,11 +2,11 @@
 #include "ui/TraySize.h"
 
 #include "core/GuiThread.h"
+#include "ui/linux/GtkTrayWindows.h"
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <cstring>
 
 // The toolkit's GTK status icon lives in a GTK tray window of its own, which
 // the tray host sizes; across the panel that size is the icon's (as GTK's own
@@ -32,20 +32,12 @@ struct TraySize::Impl {
         // A new picture now would resize the window inside its own allocation.
         GuiThread::PostWhileAlive(impl.alive, [&impl, pixels] { impl.changed(pixels); });
     }
-
-    template <class Visit>
-    static void ForEachTrayWindow(Visit visit) {
-        GList* windows = gtk_window_list_toplevels();
-        for (GList* item = windows; item; item = item->next)
-            if (std::strcmp(G_OBJECT_TYPE_NAME(item->data), "GtkTrayIcon") == 0) visit(GTK_WIDGET(item->data));
-        g_list_free(windows);
-    }
 };
 
 TraySize::TraySize(Handler changed) : impl_(std::make_unique<Impl>()) { impl_->changed = std::move(changed); }
 
 TraySize::~TraySize() {
-    Impl::ForEachTrayWindow([this](GtkWidget* window) { g_signal_handlers_disconnect_by_data(window, impl_.get()); });
+    ForEachGtkTrayWindow([this](GtkWidget* window) { g_signal_handlers_disconnect_by_data(window, impl_.get()); });
 }
 
 int TraySize::Pixels() const { return impl_->pixels; }
@@ -53,7 +45,7 @@ int TraySize::Pixels() const { return impl_->pixels; }
 int TraySize::Scale() const { return impl_->scale; }
 
 void TraySize::Attach() noexcept {
-    Impl::ForEachTrayWindow([this](GtkWidget* window) {
+    ForEachGtkTrayWindow([this](GtkWidget* window) {
         if (g_signal_handler_find(window, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, impl_.get())) return;
         // After GTK's status icon has seen the new size, so ours is the picture that stays.
         g_signal_connect_after(window, "size-allocate", G_CALLBACK(Impl::OnAllocate), impl_.get());

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TrayWheel.h"
 
-#include <gtk/gtk.h>
+#include "ui/linux/GtkTrayWindows.h"
 
-#include <cstring>
+#include <gtk/gtk.h>
 
 // The toolkit's tray icon is a GTK status icon, embedded through a GTK tray
 // window of its own; that window's scroll events are the wheel over the icon.
@@ -22,24 +22,16 @@ struct TrayWheel::Impl {
         }
         return TRUE;
     }
-
-    template <class Visit>
-    static void ForEachTrayWindow(Visit visit) {
-        GList* windows = gtk_window_list_toplevels();
-        for (GList* item = windows; item; item = item->next)
-            if (std::strcmp(G_OBJECT_TYPE_NAME(item->data), "GtkTrayIcon") == 0) visit(GTK_WIDGET(item->data));
-        g_list_free(windows);
-    }
 };
 
 TrayWheel::TrayWheel(Handler onTurn) : impl_(std::make_unique<Impl>()) { impl_->onTurn = std::move(onTurn); }
 
 TrayWheel::~TrayWheel() {
-    Impl::ForEachTrayWindow([this](GtkWidget* window) { g_signal_handlers_disconnect_by_data(window, impl_.get()); });
+    ForEachGtkTrayWindow([this](GtkWidget* window) { g_signal_handlers_disconnect_by_data(window, impl_.get()); });
 }
 
 void TrayWheel::Attach() noexcept {
-    Impl::ForEachTrayWindow([this](GtkWidget* window) {
+    ForEachGtkTrayWindow([this](GtkWidget* window) {
         if (g_signal_handler_find(window, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, impl_.get())) return;
         gtk_widget_add_events(window, GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
         g_signal_connect(window, "scroll-event", G_CALLBACK(Impl::OnScroll), impl_.get());
