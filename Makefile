@@ -24,6 +24,8 @@ test: DEPS += session test bench package
 test: OPTIONS += -DSONARI_BUILD_TESTS=ON -DSONARI_BUILD_TOOLS=ON -DSONARI_BUILD_BENCHMARKS=ON
 bench: DEPS += session bench
 bench: OPTIONS += -DSONARI_BUILD_TOOLS=ON -DSONARI_BUILD_BENCHMARKS=ON
+# ccache, where it is installed, keeps rebuilds of the other build folders short.
+LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 FRESH = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DSONARI_BUILD_TESTS=OFF)
 
 package: DEPS += package
@@ -39,7 +41,7 @@ deps:
 	@scripts/install-deps $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja $(FRESH) $(OPTIONS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(FRESH) $(OPTIONS) $(LAUNCHER) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -57,7 +59,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_aft
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 SONARI_TEST_TIME_SCALE=5
 test-asan: deps
 	@cmake -S . -B $(ASAN_DIR) -G Ninja -DSONARI_SANITIZE=ON -DSONARI_BUILD_TESTS=ON \
-		-DSONARI_BUILD_FUZZER=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
+		-DSONARI_BUILD_FUZZER=OFF -DCMAKE_BUILD_TYPE=Debug $(LAUNCHER) >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
@@ -86,7 +88,6 @@ update-po: deps
 # scripts/windows/build-deps. As above, goals only switch parts on.
 WINDOWS_OPTIONS = $(if $(wildcard $(WINDOWS_DIR)/CMakeCache.txt),,-DSONARI_BUILD_TESTS=OFF)
 test-windows: WINDOWS_OPTIONS = -DSONARI_BUILD_TESTS=ON
-LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 windows:
 	@scripts/install-deps build windows
