@@ -35,7 +35,16 @@ std::optional<std::function<void()>> PostedWork::TakeOne() {
 }
 
 void PostedWork::RunPending() noexcept {
-    while (auto work = TakeOne()) {
+    // Work posted meanwhile waits for the next wake-up, so a steady stream of
+    // it cannot keep the loop from the toolkit's own events.
+    std::size_t count = 0;
+    {
+        std::lock_guard lock(mutex_);
+        count = work_.size();
+    }
+    for (; count > 0; --count) {
+        auto work = TakeOne();
+        if (!work) break;  // a modal loop inside an earlier piece ran it
         try {
             (*work)();
         } catch (...) {

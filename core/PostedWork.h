@@ -15,9 +15,10 @@ public:
     // Any thread. Wakes the GUI thread once the work is queued.
     void Push(std::function<void()> work);
 
-    // On the GUI thread, when woken: runs the queued work one piece at a
-    // time, so that a piece that opens a modal loop leaves the rest to run
-    // inside that loop, still in order.
+    // On the GUI thread, when woken: runs the work queued so far one piece at
+    // a time, so that a piece that opens a modal loop leaves the rest to run
+    // inside that loop, still in order. Work posted while it runs wakes the
+    // loop again.
     void RunPending() noexcept;
 
 private:

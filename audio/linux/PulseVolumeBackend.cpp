@@ -9,7 +9,9 @@
 
 #include <pulse/error.h>
 
-PulseVolumeBackend::PulseVolumeBackend() : alive_(std::make_shared<bool>(true)) {
+PulseVolumeBackend::PulseVolumeBackend()
+    : alive_(std::make_shared<bool>(true)),
+      levelReport_([this](unsigned changed) { NotifyLevelChanged(changed); }) {
     sink_ = Core::WrapFailures<VolumeControl::CreateError>([] { return std::make_unique<SinkConnection>(); });
     // In this order; their own errors leave the constructor as they are.
     const unsigned level = GetLevel();
@@ -17,9 +19,7 @@ PulseVolumeBackend::PulseVolumeBackend() : alive_(std::make_shared<bool>(true)) 
     const std::weak_ptr<void> alive = alive_;
     filter_ = std::make_unique<VolumeChangeFilter>(
         level, muted,
-        [this, alive](unsigned changed) {
-            GuiThread::PostWhileAlive(alive, [this, changed] { NotifyLevelChanged(changed); });
-        },
+        [this](unsigned changed) { levelReport_(changed); },
         [this, alive](bool changed) {
             GuiThread::PostWhileAlive(alive, [this, changed] { NotifySoundMuted(changed); });
         });

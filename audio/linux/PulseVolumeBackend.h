@@ -3,6 +3,7 @@
 
 #include "audio/VolumeBackend.h"
 #include "audio/VolumeChangeFilter.h"
+#include "core/CoalescedReport.h"
 
 #include <memory>
 
@@ -11,7 +12,8 @@ class SinkConnection;
 // The PulseAudio backend: the default sink of the sound server, found at
 // construction. Changes arrive on the client library's thread, pass the
 // change filter there and are posted to the GUI thread, where they are
-// reported in the order the server sent them.
+// reported in the order the server sent them; level changes that come faster
+// than the GUI thread takes them are reported once, with the latest level.
 class PulseVolumeBackend : public VolumeBackend {
 public:
     // Raises VolumeControl::CreateError (with the server's error as cause),
@@ -31,6 +33,7 @@ private:
 
     // Reports posted to the GUI thread run only while this backend lives.
     std::shared_ptr<bool> alive_;
+    CoalescedReport<unsigned> levelReport_;
     std::unique_ptr<VolumeChangeFilter> filter_;
     // Last, so that it goes first: once it is gone no report is produced.
     std::unique_ptr<SinkConnection> sink_;

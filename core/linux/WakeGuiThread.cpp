@@ -3,6 +3,7 @@
 
 #include "core/Error.h"
 #include "core/Log.h"
+#include "core/linux/MainLoopPriority.h"
 
 #include <glib-unix.h>
 #include <glib.h>
@@ -33,6 +34,7 @@ int AttachedDescriptor() {
         GSource* source = g_unix_fd_source_new(descriptor, G_IO_IN);
         // Work may open modal loops (dialogs, menus); the queue must keep draining inside them.
         g_source_set_can_recurse(source, TRUE);
+        g_source_set_priority(source, LowerThanToolkitEvents);
         g_source_set_callback(source, G_SOURCE_FUNC(OnWoken), nullptr, nullptr);
         g_source_attach(source, nullptr);
         g_source_unref(source);

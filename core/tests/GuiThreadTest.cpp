@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/GuiThread.h"
 
+#include "core/CoalescedReport.h"
+
 #include "testing/MainLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -82,6 +85,34 @@ TEST(GuiThreadTest, WorkForAnOwnerThatIsGoneIsSkipped) {
     dropped.reset();
     RunPendingWork();
     EXPECT_EQ(std::vector<std::string>{"kept"}, ran);
+}
+
+TEST(GuiThreadTest, ABurstOfChangesIsReportedOnceWithTheLatestValueInItsPlace) {
+    std::vector<std::string> order;
+    CoalescedReport<int> report([&](int value) { order.push_back("level " + std::to_string(value)); });
+    std::thread burst([&] {
+        report(40);
+        GuiThread::Post([&] { order.push_back("mute"); });
+        for (int value = 41; value <= 45; ++value) report(value);
+    });
+    burst.join();
+    RunPendingWork();
+    EXPECT_EQ((std::vector<std::string>{"level 45", "mute"}), order);
+
+    // Once reported, the next change is reported again.
+    report(46);
+    RunPendingWork();
+    EXPECT_EQ("level 46", order.back());
+    EXPECT_EQ(3u, order.size());
+}
+
+TEST(GuiThreadTest, ACoalescedReportWaitingWhenItsOwnerGoesIsDropped) {
+    std::optional<int> reported;
+    auto report = std::make_unique<CoalescedReport<int>>([&](int value) { reported = value; });
+    (*report)(7);
+    report.reset();
+    RunPendingWork();
+    EXPECT_FALSE(reported);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "input/linux/XConnection.h"
 
 #include "core/ErrorInfo.h"
+#include "core/linux/MainLoopPriority.h"
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XInput2.h>
@@ -91,6 +92,7 @@ XConnection::XConnection(Display* display, int xiOpcode, int xkbEventBase)
     source_ = reinterpret_cast<Source*>(g_source_new(&Source::Funcs, sizeof(Source)));
     source_->connection = this;
     source_->tag = g_source_add_unix_fd(&source_->base, ConnectionNumber(display_), G_IO_IN);
+    g_source_set_priority(&source_->base, LowerThanToolkitEvents);
     g_source_attach(&source_->base, nullptr);
 }
 
@@ -144,7 +146,10 @@ void XConnection::Track(const XEvent& event) noexcept {
 }
 
 void XConnection::DispatchPending() noexcept {
-    while (XPending(display_)) {
+    // Only what has arrived so far: under a flood of input the loop would
+    // otherwise never return, and the toolkit's own connection would not be
+    // read meanwhile (Xlib keeps every queue entry it ever needed).
+    for (int count = XEventsQueued(display_, QueuedAfterReading); count > 0; --count) {
         XEvent event;
         XNextEvent(display_, &event);
         Track(event);
