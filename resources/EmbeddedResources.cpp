@@ -42,26 +42,18 @@ bool ReadAt(int fd, void* buffer, std::size_t size, off_t offset) {
     return true;
 }
 
-class File {
-public:
-    File() : fd_(open(OwnFile, O_RDONLY | O_CLOEXEC)) {}
-    ~File() {
-        if (fd_ >= 0) close(fd_);
-    }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    int Descriptor() const noexcept { return fd_; }
-
-private:
-    int fd_;
-};
+// The executable's file, opened once and kept open: the tray reads the
+// directory of each of its hundred-odd pictures at start.
+int OwnFileDescriptor() {
+    static const int fd = open(OwnFile, O_RDONLY | O_CLOEXEC);
+    return fd;
+}
 
 // Where the resource section starts in the executable's file, found through
 // the section headers; the size must be the one this build wrote.
 std::optional<off_t> FindSection() {
-    File file;
-    if (file.Descriptor() < 0) return std::nullopt;
-    const int fd = file.Descriptor();
+    const int fd = OwnFileDescriptor();
+    if (fd < 0) return std::nullopt;
     ElfW(Ehdr) header;
     if (!ReadAt(fd, &header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
         header.e_shentsize != sizeof(ElfW(Shdr)) || header.e_shstrndx >= header.e_shnum) {
@@ -88,9 +80,7 @@ std::optional<Block> Read(const Detail::Entry& entry) {
     if (!section) return std::nullopt;
     std::shared_ptr<unsigned char[]> storage(new (std::nothrow) unsigned char[std::max<std::size_t>(entry.size, 1)]);
     if (!storage) return std::nullopt;
-    File file;
-    if (file.Descriptor() < 0 ||
-        !ReadAt(file.Descriptor(), storage.get(), entry.size, *section + static_cast<off_t>(entry.offset))) {
+    if (!ReadAt(OwnFileDescriptor(), storage.get(), entry.size, *section + static_cast<off_t>(entry.offset))) {
         return std::nullopt;
     }
     return Block{storage.get(), entry.size, std::move(storage)};
