@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/InstanceLock.h"
+#include "app/LayoutDirection.h"
 #include "app/ProductInfo.h"
 #include "app/TerminationRequests.h"
 #include "core/Log.h"
@@ -102,3 +103,5 @@ int App::OnExit() {
     instanceLock_.reset();
     return wxApp::OnExit();
 }
+
+wxLayoutDirection App::GetLayoutDirection() const { return DefaultLayoutDirection(*this); }

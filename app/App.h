@@ -22,6 +22,7 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    wxLayoutDirection GetLayoutDirection() const override;
 
     // The exit status after OnInit declined to run: 0 for a second instance.
     static int FailedStartStatus() { return failedStartStatus; }

@@ -10,6 +10,7 @@
 #include "settings/AutorunManager.h"
 #include "settings/ExecutablePath.h"
 #include "settings/PathText.h"
+#include "ui/DesktopTrayItem.h"
 #include "ui/OnscreenDisplay.h"
 #include "ui/SystemTrayIcon.h"
 #include "ui/TrayIconList.h"
@@ -20,6 +21,7 @@
 #include <functional>
 
 Application::Application() {
+    DesktopTrayItem::ConnectEarly();  // while the settings and the sound server are read
     SetLanguage(0);  // the system's language until the settings say otherwise
     // From here on every failure is reported as one error whose cause tells what went wrong.
     Core::WrapFailures<CreateError>([this] { Construct(); });

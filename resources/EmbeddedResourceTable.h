@@ -10,11 +10,14 @@ namespace Resources::Detail {
 struct Entry {
     Type type;
     const char* name;  // upper case
-    const unsigned char* data;
+    std::size_t offset;  // in the section SectionName
     std::size_t size;
 };
 
+inline constexpr const char* SectionName = ".sonari.resources";
+
 extern const Entry table[];
 extern const std::size_t tableSize;
+extern const std::size_t sectionSize;
 
 }  // namespace Resources::Detail

@@ -8,12 +8,10 @@
 #include "settings/LanguageList.h"
 #include "settings/PathText.h"
 #include "settings/RegularFile.h"
-#include "settings/ToolkitLanguages.h"
 #include "settings/Wx28Languages.h"
 
 #include "core/Log.h"
 
-#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 
@@ -21,6 +19,8 @@
 #include <system_error>
 
 namespace {
+
+const char* const ToolkitDomain = "wxstd-" wxSTRINGIZE(wxMAJOR_VERSION) "." wxSTRINGIZE(wxMINOR_VERSION);
 
 // Loads any domain's catalogue "<domain>.mo" by our search; the language is
 // fixed when the loader is made, whatever variant the toolkit asks for. The
@@ -82,17 +82,7 @@ void InterfaceLanguage::AddPrefix(const std::filesystem::path& prefix) {
 
 void InterfaceLanguage::Set(int languageId, const std::wstring& languagesPath) noexcept {
     try {
-        locale_.reset();  // restores the C library's previous locale
-
-        // The C library's locale follows the language where the system has
-        // it. Where it lacks it the toolkit complains; that is expected and
-        // does not stop the catalogue below, so its complaint is not shown.
-        locale_ = std::make_unique<wxLocale>();
-        const wxLanguage toolkitLanguage = ToToolkitLanguage(languageId);
-        if (toolkitLanguage != wxLANGUAGE_UNKNOWN) {
-            wxLogNull quiet;
-            locale_->Init(toolkitLanguage, wxLOCALE_LOAD_DEFAULT);
-        }
+        locale_.Follow(languageId);
 
         // Only the program's own languages folder: a catalogue in whatever
         // folder the program was started from must not replace its texts.
@@ -107,7 +97,12 @@ void InterfaceLanguage::Set(int languageId, const std::wstring& languagesPath) n
             translations->SetLanguage(wxString::FromUTF8(language->canonicalName));
             const wxString programDomain = wxString::FromUTF8(language->description);
             translations->SetLoader(new CatalogueLoader(language->canonicalName, programDomain, prefixes_));
-            translations->AddStdCatalog();
+            // The toolkit's own texts, found as AddStdCatalog finds them, but
+            // without naming English as the language they are written in:
+            // looking that up builds the toolkit's table of every language
+            // it knows, some 0.3 MiB of heap kept for good.
+            if (!translations->AddCatalog(ToolkitDomain, wxLANGUAGE_UNKNOWN))
+                translations->AddCatalog("wxstd", wxLANGUAGE_UNKNOWN);
             // No msgid language, so that even an English variant's catalogue is loaded.
             translations->AddCatalog(programDomain, wxLANGUAGE_UNKNOWN);
         }

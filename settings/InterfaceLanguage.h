@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/LanguageLocale.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-class wxLocale;
-
-// The language of the user interface: the toolkit's locale for it and its
+// The language of the user interface: the system's locale for it and its
 // message catalogue. Catalogues are found by our own search, so they work
 // even where the system has no locale for the language.
 class InterfaceLanguage {
@@ -27,6 +27,6 @@ public:
 private:
     void AddPrefix(const std::filesystem::path& prefix);
 
-    std::unique_ptr<wxLocale> locale_;
+    LanguageLocale locale_;
     std::vector<std::filesystem::path> prefixes_;
 };

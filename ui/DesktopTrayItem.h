@@ -24,6 +24,10 @@ public:
         std::function<void()> contextMenu;      // a desktop that cannot draw the menu asks for it at the pointer
     };
 
+    // Starts connecting to the desktop, in parallel with the rest of start-up,
+    // for the item made later to find the connection made. Never fails.
+    static void ConnectEarly() noexcept;
+
     // Never fails: without a desktop to talk to, it is just never available.
     DesktopTrayItem(const wxString& title, Handlers handlers);
     ~DesktopTrayItem();

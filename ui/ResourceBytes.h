@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <memory>
 
 // The executable's own resources, found by name (compared without regard to
 // case). Each platform keeps them its own way.
@@ -12,6 +13,8 @@ enum class ResourceKind { IconGroup, RawData };
 struct ResourceBytes {
     const unsigned char* data;
     std::size_t size;
+    // Holds data where the platform reads the bytes out; empty where they stay mapped.
+    std::shared_ptr<const void> storage;
 };
 
 // Raises the platform's error (a Core::Error) when there is no such resource.

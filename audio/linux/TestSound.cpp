@@ -14,9 +14,18 @@ namespace {
 
 constexpr const char* SampleName = "sonari-volume-test";
 
-std::optional<WaveData> TestSoundWave() {
-    const auto block = Resources::Find(Resources::Type::Wave, "VolumeTestSound");
-    return block ? ParseWave(block->data, block->size) : std::nullopt;
+// The test sound's samples and the bytes read from the executable that they point into.
+struct TestSoundData {
+    Resources::Block block;
+    WaveData wave;
+};
+
+std::optional<TestSoundData> TestSoundWave() {
+    auto block = Resources::Find(Resources::Type::Wave, "VolumeTestSound");
+    if (!block) return std::nullopt;
+    const auto wave = ParseWave(block->data, block->size);
+    if (!wave) return std::nullopt;
+    return TestSoundData{std::move(*block), *wave};
 }
 
 // Keeps the sound in the sound server's sample cache, so that playing it is a
@@ -86,8 +95,9 @@ private:
     // samples are written once the upload stream is ready.
     void Upload() {
         uploaded_ = false;
-        const auto wave = TestSoundWave();
-        if (!wave) return;
+        const auto sound = TestSoundWave();
+        if (!sound) return;
+        const WaveData* wave = &sound->wave;
         pa_sample_spec spec{wave->bitsPerSample == 16 ? PA_SAMPLE_S16LE : PA_SAMPLE_U8, wave->sampleRate,
                             static_cast<std::uint8_t>(wave->channels)};
         pa_stream* stream = pa_stream_new(context_, SampleName, &spec, nullptr);
@@ -103,8 +113,8 @@ private:
     static void OnUploadState(pa_stream* stream, void* self) {
         switch (pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
-            if (const auto wave = TestSoundWave()) {
-                pa_stream_write(stream, wave->samples, wave->size, nullptr, 0, PA_SEEK_RELATIVE);
+            if (const auto sound = TestSoundWave()) {
+                pa_stream_write(stream, sound->wave.samples, sound->wave.size, nullptr, 0, PA_SEEK_RELATIVE);
                 pa_stream_finish_upload(stream);
             }
             break;
@@ -131,7 +141,8 @@ void PlayThroughAlsa() {
     static std::atomic<bool> playing = false;
     if (playing.exchange(true)) return;
     std::thread([] {
-        if (const auto wave = TestSoundWave()) {
+        if (const auto sound = TestSoundWave()) {
+            const WaveData* wave = &sound->wave;
             snd_pcm_t* pcm = nullptr;
             if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) >= 0) {
                 const unsigned frameBytes = wave->channels * (wave->bitsPerSample / 8u);

@@ -2,6 +2,7 @@
 #include "settings/AutorunManager.h"
 
 #include "core/ErrorInfo.h"
+#include "settings/RegularFile.h"
 #include "settings/ReplaceFile.h"
 #include "settings/UserFolders.h"
 #include "settings/linux/DesktopEntry.h"
@@ -54,10 +55,14 @@ void AutorunManager::Add(const wxString& name, const wxString& command) {
             if (command.empty()) {
                 throw Core::RuntimeError("the program's path is empty or not UTF-8 text; an autostart entry cannot hold it");
             }
+            const std::filesystem::path path = EntryPath(folder_, name);
+            const std::string entry = MakeAutostartDesktopEntry(name.utf8_string(), command.utf8_string());
+            // Every start asks for the entry; it is written only when it
+            // differs, so a start does not wait for the disk's flushes.
+            if (ReadRegularFile(path, entry.size()) == entry) return;
             KeepingSystemErrors([&] {
                 std::filesystem::create_directories(folder_);
-                ReplaceTextFile(EntryPath(folder_, name),
-                                MakeAutostartDesktopEntry(name.utf8_string(), command.utf8_string()));
+                ReplaceTextFile(path, entry);
             });
         },
         [&](AddError& error) { error << AppNameInfo(Utf8(name)) << CommandInfo(Utf8(command)); });

@@ -9,6 +9,8 @@
 
 #include <gio/gio.h>
 
+#include <thread>
+
 // Desktops that draw tray items themselves (KDE Plasma, GNOME Shell with the
 // AppIndicator extension, LXQt, waybar and the other bars of Wayland
 // compositors) do it through StatusNotifierItem on the session bus, with the
@@ -43,9 +45,47 @@ struct DesktopTrayItem::Impl {
     }
 };
 
+namespace {
+
+// The session bus connection made on a short-lived thread while start-up goes
+// on: connecting and saying hello takes several milliseconds of waiting. The
+// library keeps one connection per bus, so the item's own request gets it.
+class EarlyBusConnection {
+public:
+    ~EarlyBusConnection() { Collect(); }
+
+    void Start() {
+        if (!thread_.joinable()) thread_ = std::thread([this] { bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr); });
+    }
+
+    // Waits for the connection, if it was started, and lets go of its reference.
+    void Collect() noexcept {
+        if (thread_.joinable()) thread_.join();
+        if (bus_) g_object_unref(bus_);
+        bus_ = nullptr;
+    }
+
+private:
+    std::thread thread_;
+    GDBusConnection* bus_ = nullptr;
+};
+
+EarlyBusConnection earlyBus;
+
+}  // namespace
+
+void DesktopTrayItem::ConnectEarly() noexcept {
+    try {
+        earlyBus.Start();
+    } catch (...) {
+        // No thread: the item connects on its own.
+    }
+}
+
 DesktopTrayItem::DesktopTrayItem(const wxString& title, Handlers handlers) : impl_(std::make_unique<Impl>()) {
     impl_->title = title;
     impl_->handlers = std::move(handlers);
+    earlyBus.Collect();
     GError* error = nullptr;
     impl_->bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (!impl_->bus) {

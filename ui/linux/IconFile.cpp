@@ -39,6 +39,7 @@ std::optional<IconFile> ReadIconFile(const PictureName& picture) {
             const ResourceBytes resource = LoadResourceBytes(ResourceKind::IconGroup, picture.name);
             icon.data = resource.data;
             icon.size = resource.size;
+            icon.resource = resource.storage;
         } catch (const Core::Error&) {
             return std::nullopt;
         }

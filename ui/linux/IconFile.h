@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ struct IconFile {
         std::size_t length;
     };
 
-    std::string owned;  // a file's bytes; resources stay where they are
+    std::string owned;  // a file's bytes
+    std::shared_ptr<const void> resource;  // a resource's bytes
     const unsigned char* data = nullptr;
     std::size_t size = 0;
     std::vector<Entry> entries;

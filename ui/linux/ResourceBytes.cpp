@@ -34,5 +34,5 @@ ResourceBytes LoadResourceBytes(ResourceKind kind, const wxString& name) {
     const std::string utf8 = name.utf8_string();
     const auto block = Resources::Find(type, utf8);
     if (!block || block->size == 0) throw Core::SystemError(ResourceErrorCategory::NotFound, Category());
-    return {block->data, block->size};
+    return {block->data, block->size, block->storage};
 }

@@ -4,6 +4,7 @@
 // The notification area is the only tray on Windows: the toolkit's icon serves it.
 struct DesktopTrayItem::Impl {};
 
+void DesktopTrayItem::ConnectEarly() noexcept {}
 DesktopTrayItem::DesktopTrayItem(const wxString&, Handlers) {}
 DesktopTrayItem::~DesktopTrayItem() = default;
 bool DesktopTrayItem::IsAvailable() const { return false; }

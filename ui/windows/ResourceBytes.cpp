@@ -17,5 +17,5 @@ ResourceBytes LoadResourceBytes(ResourceKind kind, const wxString& name) {
     if (!data) throw WinUtil::WindowsError();
     const DWORD size = SizeofResource(module, found);
     if (size == 0) throw WinUtil::WindowsError();
-    return {static_cast<const unsigned char*>(data), size};
+    return {static_cast<const unsigned char*>(data), size, nullptr};
 }
