@@ -5,8 +5,8 @@
 # `make soak` runs the long fault and soak tests, `make pot` extracts the texts
 # into the translation template and `make update-po` merges it into every
 # catalogue. `make windows` cross-builds sonari.exe into build-windows/,
-# `make test-windows` runs its tests under Wine and `make windows-package`
-# makes the zip and the installer beside it.
+# `make windows-package` makes the zip and the installer beside it and
+# `make test-windows` runs the tests, the installer's included, under Wine.
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-package
 ASAN_DIR ?= build-asan
@@ -96,7 +96,7 @@ windows:
 		-DSONARI_WINDOWS_DEPS=$$deps -DCMAKE_BUILD_TYPE=Release $(WINDOWS_OPTIONS) $(LAUNCHER) >/dev/null
 	@cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
-test-windows: windows
+test-windows: windows-package
 	@scripts/install-deps session
 	@scripts/windows/run-tests $(WINDOWS_DIR)
 

@@ -57,6 +57,11 @@ bool App::OnInit() {
         // Watched from here on, so that a request during a start-up dialog is not lost.
         // Without a display only the lock file is left to tidy; the kernel drops the lock itself.
         WatchTerminationRequests([this] { RequestExit(); }, [this] { instanceLock_.reset(); });
+        // The toolkit's answer to a coming log-off closes its first top-level
+        // window, here the tray's or the on-screen display's, even when the
+        // log-off is then cancelled. Sonari has nothing to save first: the
+        // session's end itself arrives as a termination request.
+        Bind(wxEVT_QUERY_END_SESSION, [](wxCloseEvent&) {});
         application_ = createApplication_();
         if (!exitRequested_) return true;
         exitRetry_.reset();

@@ -11,9 +11,6 @@
 namespace {
 
 const UINT PostedWorkMessage = RegisterWindowMessageW(L"SonariPostedWork");
-// Set while statics are initialised, on the main thread: the toolkit's GUI thread.
-const DWORD guiThread = GetCurrentThreadId();
-
 void ConnectOnce() {
     static const bool connected = [] {
         WindowsMessageMonitor::Instance().Connect(PostedWorkMessage,
@@ -23,11 +20,27 @@ void ConnectOnce() {
     (void)connected;
 }
 
+// Taken while statics are initialised, on the main thread: the toolkit's GUI
+// thread. It gets its message queue and the hook here too, as a message
+// posted to a thread without a queue is lost and only the GUI thread can
+// install its hook: work posted from another thread before the GUI thread's
+// first post still arrives.
+DWORD TakeGuiThread() noexcept {
+    MSG unused;
+    PeekMessageW(&unused, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+    try {
+        ConnectOnce();
+    } catch (...) {
+        // Tried again on the GUI thread's next post.
+    }
+    return GetCurrentThreadId();
+}
+
+const DWORD guiThread = TakeGuiThread();
+
 }  // namespace
 
 void WakeGuiThread() noexcept {
-    // The hook belongs to the GUI thread, so only the GUI thread installs it;
-    // the backends post from it once before their own threads report.
     if (GetCurrentThreadId() == guiThread) {
         try {
             ConnectOnce();

@@ -5,7 +5,8 @@
 ;
 ;   makensis -DVERSION=1.7.1 -DSTAGE=<folder with sonari.exe and languages\>
 ;            -DOUTFILE=<installer.exe> sonari.nsi
-Unicode true
+; A 64-bit installer for a 64-bit program, which wine64 runs as well.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

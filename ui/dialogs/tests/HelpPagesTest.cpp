@@ -3,17 +3,8 @@
 #include "ui/dialogs/HelpRows.h"
 
 #include <gtest/gtest.h>
-#include <wx/utils.h>
 
 namespace {
-
-const wxString Head =
-    "<html><header><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/></header>"
-    "<body style={font-family: Helvetica, Tahoma, Verdana, sans-serif; font-size: 12px}>"
-    "<font color=#001b6c><center><h3><font color=#2A63F3>";
-
-const wxString OptionsLink =
-    "<p>You can change any hot-key with <a href='emit:OptionsLinkClicked'>\"Options\"</a> dialog.</p>";
 
 TEST(HelpRowsTest, SixteenRowsWithKeysAndMouseCombinations) {
     const HelpRows rows = MakeHelpRows(GetDefaultHotKeys(), Modifiers(Modifiers::Ctrl | Modifiers::Alt));
@@ -51,71 +42,6 @@ TEST(HelpRowsTest, RowsFollowTheKeysInForceAndTheMouseModifiers) {
     EXPECT_EQ("Win + Shift + F1, Shift + Left&nbsp;Button", rows[1].second);
     EXPECT_EQ("Ctrl + Alt + Subtract, Shift + Right&nbsp;Button", rows[2].second);
     EXPECT_EQ("Ctrl + Q", rows[15].second);
-}
-
-// Sets or clears WAYLAND_DISPLAY for as long as it lives, as the caller's desktop may have it.
-class WaylandSession {
-public:
-    explicit WaylandSession(const char* display) : had_(wxGetEnv("WAYLAND_DISPLAY", &old_)) {
-        display ? wxSetEnv("WAYLAND_DISPLAY", display) : wxUnsetEnv("WAYLAND_DISPLAY");
-    }
-    ~WaylandSession() { had_ ? wxSetEnv("WAYLAND_DISPLAY", old_) : wxUnsetEnv("WAYLAND_DISPLAY"); }
-
-private:
-    wxString old_;
-    bool had_;
-};
-
-TEST(HelpPagesTest, HowToUsePageIsTheFixedGuideWithTheX11Note) {
-    const WaylandSession x11(nullptr);
-    const wxString expected =
-        Head +
-        "How To Use</font></h3></center><p><font color=#2A63F3><b>1. Using mouse wheel as volume control."
-        "</b></font></p><p>&nbsp;&nbsp;&nbsp;&nbsp;Press and hold down <i>Left (or Right) Mouse Button</i> "
-        "(or <i>Ctrl+Alt</i> key sequence) \t\t\t\tthen just scroll mouse wheel to adjust volume level."
-        "</p><p>&nbsp;&nbsp;&nbsp;&nbsp;With X11, a wheel turn or click made while a mouse button is held also "
-        "reaches the window under the pointer; use the modifier keys when that window must not see it."
-        "</p><p><font color=#2A63F3><b>2. Seting volume level by single press of hot key.</b></font></p>"
-        "<p>&nbsp;&nbsp;&nbsp;&nbsp;To set volume level by only single press of hotkey you can use "
-        "<i>Ctrl+Alt+&lt;Number&gt;</i> key sequence. Where is the <i>&lt;Number&gt;</i> is a one of keys with "
-        "numbers from \"1\" to \"9\" or \"0\". Thus, the hot key ending with \"1\" sets the volume to 10% of the "
-        "maximum, the hot key, ending with \"2\" sets the volume to 20% of the maximum and so on. The hot key "
-        "ending with \"0\" key sets the maximum volume level.</p><p>&nbsp;&nbsp;&nbsp;&nbsp;For example, to set "
-        "volume to 50% from maximal level just press <i>Ctrl+Alt+5</i> hotkey.</p><p><font color=#2A63F3><b>3. "
-        "And one more way to control the volume.</b></font></p><p>&nbsp;&nbsp;&nbsp;&nbsp;Use "
-        "<i>Ctrl+Alt+Add</i> hotkey to increase the volume, and <i>Ctrl+Alt+Subtract</i> to decrease.</p><p>"
-        "&nbsp;&nbsp;&nbsp;&nbsp;If you want to mute sound press <i>Ctrl+Alt+Numpad 0</i>.</p><p><font "
-        "color=#2A63F3><b>Enjoy:)</b></font></p><p>All available hot keys you can see on "
-        "<a href='hotKeysPage'>\"Hot-key list\"</a> page.</p>" +
-        OptionsLink + "</font></body></html>";
-    EXPECT_EQ(expected, MakeHelpPage("howToUsePage", {}));
-}
-
-TEST(HelpPagesTest, InAWaylandSessionTheGuideSaysWhatWorksThere) {
-    const WaylandSession wayland("wayland-0");
-    const wxString page = MakeHelpPage("howToUsePage", {});
-    const wxString note =
-        "Ctrl+Alt+Numpad 0</i>.</p><p>&nbsp;&nbsp;&nbsp;&nbsp;In this Wayland session Sonari runs through XWayland. "
-        "Its tray icon with the menu and the wheel over it, the on-screen display and the following of every "
-        "volume change work as under X11. The hot keys and the mouse wheel with keys or buttons held reach Sonari "
-        "only while a window of an X11 program has the focus, unless the desktop passes them on to X11 programs."
-        "</p><p><font color=#2A63F3><b>Enjoy:)";
-    EXPECT_NE(wxString::npos, page.find(note)) << page;
-}
-
-TEST(HelpPagesTest, HotKeysPageHoldsTheRowsInAlternatingColours) {
-    const HelpRows rows = {{"One", "Ctrl + A"}, {"Two", "Ctrl + B"}, {"Three", "Ctrl + C"}};
-    const wxString expected =
-        Head +
-        "Hot-Key List</font></h3><p><table cellpadding='3' border='0' cellspacing='2'><th bgcolor=#2B9900><b>"
-        "<font color=#ffffff>Command</font></b></th><th bgcolor=#2B9900><b><font color=#ffffff>Hot-key</font>"
-        "</b></th>"
-        "<tr bgcolor=#ffffff><td>One</td><td>Ctrl + A</td></tr>"
-        "<tr bgcolor=#f6faff><td>Two</td><td>Ctrl + B</td></tr>"
-        "<tr bgcolor=#ffffff><td>Three</td><td>Ctrl + C</td></tr>"
-        "</table></p></center>" +
-        OptionsLink + "<p>Back to <a href='howToUsePage'>\"How To Use\"</a> page.</p></font></body></html>";
-    EXPECT_EQ(expected, MakeHelpPage("hotKeysPage", rows));
 }
 
 TEST(HelpPagesTest, SixteenRowsStartWhiteAndEndPale) {

@@ -7,6 +7,7 @@
 #include "ui/ResourceBytes.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 #include <windows.h>
 
@@ -82,6 +83,10 @@ TEST(WindowsResourcesTest, ImagesDecodeFromTheirResources) {
 }
 
 TEST(WindowsResourcesTest, AMissingNameFailsWithTheSystemsError) {
+    // The toolkit also reports the missing file to its log, which, with no
+    // toolkit application here, is a message box waiting for a click; the
+    // error thrown is what counts.
+    wxLogNull quiet;
     const auto missing = LoadFailure(":/Onscreen_7");
     ASSERT_TRUE(SystemCause(missing));
     EXPECT_EQ(static_cast<DWORD>(ERROR_RESOURCE_NAME_NOT_FOUND), SystemCause(missing)->Code());
