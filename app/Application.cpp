@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/ProductInfo.h"
 #include "app/VersionRecord.h"
+#include "audio/VolumeBackend.h"
 #include "audio/VolumeControl.h"
 #include "input/HotKeyList.h"
 #include "input/MouseHook.h"
@@ -55,11 +56,20 @@ void Application::Construct() {
 }
 
 void Application::CreateObjects() {
+    // The sound system is waited for on a thread of its own while the toolkit
+    // loads its theme for the on-screen display's window.
+    auto pendingBackend = StartCreatingVolumeBackend();
     trayIcons = std::make_shared<TrayIconList>(settings.general.ShowPercentageInTrayIcon);
-    volumeControl = std::make_shared<VolumeControl>();
-    const auto firstPicture =
-        volumeControl->IsMuted() ? trayIcons->GetMutedIcon() : trayIcons->GetIcon(volumeControl->GetLevel());
-    trayIcon = std::make_shared<SystemTrayIcon>(firstPicture, ProductName, settings.general.DisplayTrayIcon);
+    onscreenDisplay.reset(new OnscreenDisplay(false, 0));
+    onscreenDisplay->SetTransparency(settings.general.OnScreenTransparency);
+
+    volumeControl = std::make_shared<VolumeControl>(pendingBackend.get());
+    const bool muted = volumeControl->IsMuted();
+    const unsigned level = volumeControl->GetLevel();
+    onscreenDisplay->SetMuted(muted);
+    onscreenDisplay->SetLevel(static_cast<int>(level));
+    trayIcon = std::make_shared<SystemTrayIcon>(muted ? trayIcons->GetMutedIcon() : trayIcons->GetIcon(level),
+                                                ProductName, settings.general.DisplayTrayIcon);
 
     hotKeys = std::make_shared<HotKeyList>();
     for (std::size_t id = 0; id < HotKeyCount; ++id) {
@@ -71,11 +81,6 @@ void Application::CreateObjects() {
     mouseHook->IsMouseEnabled = settings.mouse.IsMouseEnabled;
     mouseHook->Modifiers = settings.mouse.Modifiers;
     mouseHook->UseMouseButtons = settings.mouse.UseMouseButtons;
-
-    const unsigned level = volumeControl->GetLevel();
-    const bool muted = volumeControl->IsMuted();
-    onscreenDisplay.reset(new OnscreenDisplay(muted, static_cast<int>(level)));
-    onscreenDisplay->SetTransparency(settings.general.OnScreenTransparency);
 
     commands = std::make_shared<Commands>(*this, settings, *trayIcons, *volumeControl, *trayIcon, *hotKeys,
                                           *onscreenDisplay, *mouseHook);
