@@ -18,6 +18,7 @@
 #include "ui/dialogs/NonregisteredHotKeysDialog.h"
 
 #include <wx/app.h>
+#include <wx/settings.h>
 
 #include <functional>
 
@@ -57,17 +58,14 @@ void Application::Construct() {
 
 void Application::CreateObjects() {
     // The sound system is waited for on a thread of its own while the toolkit
-    // loads its theme for the on-screen display's window.
+    // loads its theme, which the tray icon would otherwise wait for.
     auto pendingBackend = StartCreatingVolumeBackend();
     trayIcons = std::make_shared<TrayIconList>(settings.general.ShowPercentageInTrayIcon);
-    onscreenDisplay.reset(new OnscreenDisplay(false, 0));
-    onscreenDisplay->SetTransparency(settings.general.OnScreenTransparency);
+    wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
 
     volumeControl = std::make_shared<VolumeControl>(pendingBackend.get());
     const bool muted = volumeControl->IsMuted();
     const unsigned level = volumeControl->GetLevel();
-    onscreenDisplay->SetMuted(muted);
-    onscreenDisplay->SetLevel(static_cast<int>(level));
     trayIcon = std::make_shared<SystemTrayIcon>(muted ? trayIcons->GetMutedIcon() : trayIcons->GetIcon(level),
                                                 ProductName, settings.general.DisplayTrayIcon);
 
@@ -81,6 +79,9 @@ void Application::CreateObjects() {
     mouseHook->IsMouseEnabled = settings.mouse.IsMouseEnabled;
     mouseHook->Modifiers = settings.mouse.Modifiers;
     mouseHook->UseMouseButtons = settings.mouse.UseMouseButtons;
+
+    onscreenDisplay.reset(new OnscreenDisplay(muted, static_cast<int>(level)));
+    onscreenDisplay->SetTransparency(settings.general.OnScreenTransparency);
 
     commands = std::make_shared<Commands>(*this, settings, *trayIcons, *volumeControl, *trayIcon, *hotKeys,
                                           *onscreenDisplay, *mouseHook);
