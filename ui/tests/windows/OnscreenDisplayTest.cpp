@@ -119,11 +119,13 @@ TEST_F(OnscreenDisplayWindowTest, FadesThenHides) {
     EXPECT_FALSE(display->IsShown());
 }
 
+// Gone at the base opacity: the click, not the fade, hid it.
 TEST_F(OnscreenDisplayWindowTest, AClickHidesItAtOnce) {
     ShowAndWaitUntilVisible();
     const RECT rect = WindowRect();
     GuiDriver::Click(wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
-    EXPECT_TRUE(RunUntil([&] { return !Visible(); }, 900ms));
+    EXPECT_TRUE(RunUntil([&] { return !Visible(); }));
+    EXPECT_EQ(display->GetBaseAlpha(), display->GetCurrentAlpha());
 }
 
 }  // namespace
