@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/ProductInfo.h"
 #include "app/VersionRecord.h"
+#include "audio/VolumeBackend.h"
 #include "audio/VolumeControl.h"
 #include "input/HotKeyList.h"
 #include "input/MouseHook.h"
@@ -17,6 +18,7 @@
 #include "ui/dialogs/NonregisteredHotKeysDialog.h"
 
 #include <wx/app.h>
+#include <wx/settings.h>
 
 #include <functional>
 
@@ -55,11 +57,17 @@ void Application::Construct() {
 }
 
 void Application::CreateObjects() {
+    // The sound system is waited for on a thread of its own while the toolkit
+    // loads its theme, which the tray icon would otherwise wait for.
+    auto pendingBackend = StartCreatingVolumeBackend();
     trayIcons = std::make_shared<TrayIconList>(settings.general.ShowPercentageInTrayIcon);
-    volumeControl = std::make_shared<VolumeControl>();
-    const auto firstPicture =
-        volumeControl->IsMuted() ? trayIcons->GetMutedIcon() : trayIcons->GetIcon(volumeControl->GetLevel());
-    trayIcon = std::make_shared<SystemTrayIcon>(firstPicture, ProductName, settings.general.DisplayTrayIcon);
+    wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+
+    volumeControl = std::make_shared<VolumeControl>(pendingBackend.get());
+    const bool muted = volumeControl->IsMuted();
+    const unsigned level = volumeControl->GetLevel();
+    trayIcon = std::make_shared<SystemTrayIcon>(muted ? trayIcons->GetMutedIcon() : trayIcons->GetIcon(level),
+                                                ProductName, settings.general.DisplayTrayIcon);
 
     hotKeys = std::make_shared<HotKeyList>();
     for (std::size_t id = 0; id < HotKeyCount; ++id) {
@@ -72,8 +80,6 @@ void Application::CreateObjects() {
     mouseHook->Modifiers = settings.mouse.Modifiers;
     mouseHook->UseMouseButtons = settings.mouse.UseMouseButtons;
 
-    const unsigned level = volumeControl->GetLevel();
-    const bool muted = volumeControl->IsMuted();
     onscreenDisplay.reset(new OnscreenDisplay(muted, static_cast<int>(level)));
     onscreenDisplay->SetTransparency(settings.general.OnScreenTransparency);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 
 class VolumeControl;
@@ -41,3 +42,9 @@ private:
 // Chooses and builds this platform's volume backend; defined once per
 // platform. Raises VolumeControl::CreateError or VolumeControl::FatalError.
 std::unique_ptr<VolumeBackend> CreateVolumeBackend();
+
+// Starts CreateVolumeBackend. Where the platform allows it runs on a thread of
+// its own, so that waiting for the sound system overlaps the caller's other
+// start-up work; elsewhere it runs on the caller's thread when the result is
+// asked for. get() returns the backend or raises what CreateVolumeBackend raised.
+std::future<std::unique_ptr<VolumeBackend>> StartCreatingVolumeBackend();

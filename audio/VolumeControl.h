@@ -34,7 +34,8 @@ public:
     // Chooses the platform's backend once and builds it; a failed construction
     // is not retried with the other backend.
     VolumeControl();
-    // Uses the given backend, for tests and tools that pick one themselves.
+    // Uses the given backend: one built ahead (StartCreatingVolumeBackend), or
+    // one that a test or tool picked itself.
     explicit VolumeControl(std::unique_ptr<VolumeBackend> backend);
     ~VolumeControl();
 

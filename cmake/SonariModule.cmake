@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers shared by the modules' CMakeLists.
 
-# sonari_test(NAME name SOURCES ... [LIBS ...] [SESSION])
+# sonari_test(NAME name SOURCES ... [LIBS ...] [SESSION] [ENV ...] [RUN_WITH ...])
 # Adds a GoogleTest binary run by CTest. With SESSION it runs inside a fresh
 # headless session (X server, window manager, tray host, sound server).
+# RUN_WITH is a command that runs the binary (env with settings for the test
+# alone, not for the session around it).
 # Cross-built for Windows, tests run under Wine (the emulator) in the one
 # session scripts/windows/run-tests starts; the SESSION tests drive X11 and
 # GTK and are left out there.
@@ -11,7 +13,7 @@ function(sonari_test)
   if(NOT SONARI_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "SESSION" "NAME;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "SESSION" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;RUN_WITH" ${ARGN})
   if(T_SESSION AND CMAKE_CROSSCOMPILING)
     return()
   endif()
@@ -19,9 +21,9 @@ function(sonari_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
   if(T_SESSION)
     add_test(NAME ${T_NAME}
-      COMMAND ${PROJECT_SOURCE_DIR}/scripts/headless-session $<TARGET_FILE:${T_NAME}>)
+      COMMAND ${PROJECT_SOURCE_DIR}/scripts/headless-session ${T_RUN_WITH} $<TARGET_FILE:${T_NAME}>)
   else()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    add_test(NAME ${T_NAME} COMMAND ${T_RUN_WITH} $<TARGET_FILE:${T_NAME}>)
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)

@@ -13,8 +13,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded when first used rather than linked, so the dependency scan misses it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libasound2")
+# Loaded when first used rather than linked, so the dependency scan misses them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libasound2, libpulse0")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The extended description, in lines short enough for the control file; CPack
 # puts the summary above it and indents it.

@@ -2,37 +2,26 @@
 // The ALSA library, loaded the first time one of its functions is called.
 // Where the sound server answers, ALSA is never used, and linking it would
 // map it and run its relocations in every Sonari all the same (some 0.3 MiB
-// resident). Each function the program calls is defined here under its own
-// name, checked against ALSA's header, and passes the call on; without the
-// library it fails as ALSA fails, with a negative error number.
+// resident). Without the library each call fails as ALSA fails, with a
+// negative error number.
+#include "audio/linux/LazyLibrary.h"
+
 #include <alsa/asoundlib.h>
-#include <dlfcn.h>
 
 #include <cerrno>
 
 namespace {
 
-constexpr const char* LibraryName = "libasound.so.2";
-
 void* Library() {
-    static void* const library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
+    static void* const library = LazyLibrary::Load("libasound.so.2");
     return library;
-}
-
-template <typename Function>
-Function Resolve(const char* name) {
-    void* const library = Library();
-    return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
 }
 
 constexpr int Missing = -ENOSYS;
 
 }  // namespace
 
-// The function of that name in the library, resolved once.
-#define SONARI_ALSA(name) \
-    static const auto call = Resolve<decltype(&name)>(#name); \
-    if (call) return call
+#define SONARI_ALSA(name) SONARI_LAZY_CALL(Library, name)
 
 extern "C" {
 

@@ -31,3 +31,9 @@ std::unique_ptr<VolumeBackend> CreateVolumeBackend() {
         return std::make_unique<EndpointVolumeBackend>();
     return std::make_unique<WaveMixerBackend>();
 }
+
+// Built on the GUI thread when asked for: the endpoint's objects live in its
+// COM apartment and the mixer's callback window belongs to it.
+std::future<std::unique_ptr<VolumeBackend>> StartCreatingVolumeBackend() {
+    return std::async(std::launch::deferred, CreateVolumeBackend);
+}

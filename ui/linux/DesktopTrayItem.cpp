@@ -9,7 +9,9 @@
 
 #include <gio/gio.h>
 
+#include <optional>
 #include <thread>
+#include <utility>
 
 // Desktops that draw tray items themselves (KDE Plasma, GNOME Shell with the
 // AppIndicator extension, LXQt, waybar and the other bars of Wayland
@@ -48,26 +50,34 @@ struct DesktopTrayItem::Impl {
 namespace {
 
 // The session bus connection made on a short-lived thread while start-up goes
-// on: connecting and saying hello takes several milliseconds of waiting. The
-// library keeps one connection per bus, so the item's own request gets it.
+// on, and the tray's state asked there: connecting, saying hello and asking
+// take several milliseconds of waiting. The library keeps one connection per
+// bus, so the item's own request gets it.
 class EarlyBusConnection {
 public:
     ~EarlyBusConnection() { Collect(); }
 
     void Start() {
-        if (!thread_.joinable()) thread_ = std::thread([this] { bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr); });
+        if (thread_.joinable()) return;
+        thread_ = std::thread([this] {
+            bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+            if (bus_) tray_ = StatusNotifierWatch::Ask(bus_);
+        });
     }
 
-    // Waits for the connection, if it was started, and lets go of its reference.
-    void Collect() noexcept {
+    // Waits for the connection, if it was started, lets go of its reference
+    // and hands over what the bus said about the tray.
+    std::optional<StatusNotifierWatch::Answer> Collect() noexcept {
         if (thread_.joinable()) thread_.join();
         if (bus_) g_object_unref(bus_);
         bus_ = nullptr;
+        return std::exchange(tray_, std::nullopt);
     }
 
 private:
     std::thread thread_;
     GDBusConnection* bus_ = nullptr;
+    std::optional<StatusNotifierWatch::Answer> tray_;
 };
 
 EarlyBusConnection earlyBus;
@@ -85,7 +95,7 @@ void DesktopTrayItem::ConnectEarly() noexcept {
 DesktopTrayItem::DesktopTrayItem(const wxString& title, Handlers handlers) : impl_(std::make_unique<Impl>()) {
     impl_->title = title;
     impl_->handlers = std::move(handlers);
-    earlyBus.Collect();
+    std::optional<StatusNotifierWatch::Answer> tray = earlyBus.Collect();
     GError* error = nullptr;
     impl_->bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (!impl_->bus) {
@@ -95,7 +105,7 @@ DesktopTrayItem::DesktopTrayItem(const wxString& title, Handlers handlers) : imp
         return;
     }
     impl_->watch = std::make_unique<StatusNotifierWatch>(
-        impl_->bus, [impl = impl_.get()](bool available) { impl->OnWatchChanged(available); });
+        impl_->bus, [impl = impl_.get()](bool available) { impl->OnWatchChanged(available); }, std::move(tray));
 }
 
 DesktopTrayItem::~DesktopTrayItem() {

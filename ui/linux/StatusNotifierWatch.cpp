@@ -26,12 +26,21 @@ std::string OwnerOf(GDBusConnection* bus, const char* name) {
 
 }  // namespace
 
-StatusNotifierWatch::StatusNotifierWatch(GDBusConnection* bus, std::function<void(bool)> changed)
+StatusNotifierWatch::Answer StatusNotifierWatch::Ask(GDBusConnection* bus) {
+    Answer answer;
+    answer.owner = OwnerOf(bus, WatcherName);
+    answer.available = !answer.owner.empty() && AskHostRegistered(bus);
+    return answer;
+}
+
+StatusNotifierWatch::StatusNotifierWatch(GDBusConnection* bus, std::function<void(bool)> changed,
+                                         std::optional<Answer> asked)
     : bus_(bus), changed_(std::move(changed)) {
     g_object_ref(bus_);
     // Known before the first picture is shown, so the toolkit's icon does not flash up first.
-    owner_ = OwnerOf(bus_, WatcherName);
-    available_ = !owner_.empty() && AskHostRegistered();
+    if (!asked) asked = Ask(bus_);
+    owner_ = std::move(asked->owner);
+    available_ = asked->available;
     hostSubscription_ = g_dbus_connection_signal_subscribe(bus_, nullptr, WatcherName, nullptr, WatcherPath, nullptr,
                                                            G_DBUS_SIGNAL_FLAGS_NONE, &StatusNotifierWatch::OnHostSignal,
                                                            this, nullptr);
@@ -46,9 +55,9 @@ StatusNotifierWatch::~StatusNotifierWatch() {
     g_object_unref(bus_);
 }
 
-bool StatusNotifierWatch::AskHostRegistered() const {
+bool StatusNotifierWatch::AskHostRegistered(GDBusConnection* bus) {
     GVariant* reply = g_dbus_connection_call_sync(
-        bus_, WatcherName, WatcherPath, "org.freedesktop.DBus.Properties", "Get",
+        bus, WatcherName, WatcherPath, "org.freedesktop.DBus.Properties", "Get",
         g_variant_new("(ss)", WatcherName, "IsStatusNotifierHostRegistered"), G_VARIANT_TYPE("(v)"),
         G_DBUS_CALL_FLAGS_NONE, CallTimeout, nullptr, nullptr);
     if (!reply) return false;
@@ -71,7 +80,7 @@ void StatusNotifierWatch::OnAppeared(GDBusConnection*, const char*, const char* 
     // The first report repeats what the constructor found.
     const bool replaced = !watch.owner_.empty() && watch.owner_ != owner;
     watch.owner_ = owner;
-    watch.Update(watch.AskHostRegistered(), replaced);
+    watch.Update(AskHostRegistered(watch.bus_), replaced);
 }
 
 void StatusNotifierWatch::OnVanished(GDBusConnection*, const char*, gpointer self) {
@@ -85,5 +94,5 @@ void StatusNotifierWatch::OnHostSignal(GDBusConnection*, const char*, const char
     auto& watch = *static_cast<StatusNotifierWatch*>(self);
     const std::string name = signal;
     if (name == "StatusNotifierHostRegistered") watch.Update(!watch.owner_.empty(), false);
-    if (name == "StatusNotifierHostUnregistered") watch.Update(!watch.owner_.empty() && watch.AskHostRegistered(), false);
+    if (name == "StatusNotifierHostUnregistered") watch.Update(!watch.owner_.empty() && AskHostRegistered(watch.bus_), false);
 }

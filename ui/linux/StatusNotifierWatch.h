@@ -4,6 +4,7 @@
 #include <gio/gio.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // Whether a desktop's StatusNotifierItem tray runs on the session bus: an
@@ -11,9 +12,21 @@
 // constructed; a change is reported from the main loop.
 class StatusNotifierWatch {
 public:
+    // What the bus says at one moment: the watcher's owner, and whether a
+    // host is registered with it.
+    struct Answer {
+        std::string owner;
+        bool available = false;
+    };
+    // Asks the bus now and waits for the answer; from any thread.
+    static Answer Ask(GDBusConnection* bus);
+
     // `changed` is called with the new answer, and also when the watcher was
     // replaced (a tray that restarted), which asks items to register again.
-    StatusNotifierWatch(GDBusConnection* bus, std::function<void(bool available)> changed);
+    // An answer asked shortly before saves the constructor the wait; a change
+    // since then is reported from the main loop as any other.
+    StatusNotifierWatch(GDBusConnection* bus, std::function<void(bool available)> changed,
+                        std::optional<Answer> asked = std::nullopt);
     ~StatusNotifierWatch();
     StatusNotifierWatch(const StatusNotifierWatch&) = delete;
     StatusNotifierWatch& operator=(const StatusNotifierWatch&) = delete;
@@ -26,7 +39,7 @@ private:
     static void OnHostSignal(GDBusConnection*, const char* sender, const char* path, const char* interface,
                              const char* signal, GVariant* parameters, gpointer self);
 
-    bool AskHostRegistered() const;
+    static bool AskHostRegistered(GDBusConnection* bus);
     void Update(bool available, bool replaced);
 
     GDBusConnection* bus_;
