@@ -22,8 +22,11 @@ function(sonari_test)
   if(T_SESSION)
     add_test(NAME ${T_NAME}
       COMMAND ${PROJECT_SOURCE_DIR}/scripts/headless-session ${T_RUN_WITH} $<TARGET_FILE:${T_NAME}>)
+  elseif(T_RUN_WITH)
+    # The emulator (Wine) is named here: CMake adds it only before a bare target name.
+    add_test(NAME ${T_NAME} COMMAND ${T_RUN_WITH} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${T_NAME}>)
   else()
-    add_test(NAME ${T_NAME} COMMAND ${T_RUN_WITH} $<TARGET_FILE:${T_NAME}>)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)

@@ -20,12 +20,13 @@ bool IsVistaOrLater() {
 QueryNotificationState FindQuery() {
     static QueryNotificationState query = nullptr;
     if (!query) {
+        // The library is never freed: the address is kept for the process's
+        // lifetime, and freeing the last reference would unload the code it
+        // points to.
         if (HMODULE shell = LoadLibraryW(L"Shell32.dll")) {
             // Through void*: the looked-up address has the generic type of every export.
             query = reinterpret_cast<QueryNotificationState>(
                 reinterpret_cast<void*>(GetProcAddress(shell, "SHQueryUserNotificationState")));
-            // The shell stays loaded for the process's own use, so the address stays valid.
-            FreeLibrary(shell);
         }
     }
     return query;

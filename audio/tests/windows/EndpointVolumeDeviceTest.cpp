@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The endpoint backend on the system's own default output.
 #include "audio/windows/EndpointVolumeBackend.h"
+#include "audio/windows/WaveMixerBackend.h"
 
 #include "audio/VolumeControl.h"
 #include "core/windows/WindowsError.h"
@@ -49,6 +50,22 @@ TEST_F(EndpointVolumeDeviceTest, EveryLevelSurvivesTheRoundTrip) {
 // The version this system reports picks a backend that opens.
 TEST(VolumeControlOnThisSystem, ChoosesABackendThatWorks) {
     VolumeControl control;
+    EXPECT_LE(control.GetLevel(), 100u);
+}
+
+// The mixer before version 6, the endpoint service from 6 on, as the system
+// reports its version; run also with Wine reporting Windows XP.
+TEST(VolumeControlOnThisSystem, TakesTheMixerBeforeVersion6) {
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    ASSERT_TRUE(GetVersionExW(&version));
+    std::unique_ptr<VolumeBackend> backend = CreateVolumeBackend();
+    if (version.dwMajorVersion < 6) {
+        EXPECT_TRUE(dynamic_cast<WaveMixerBackend*>(backend.get())) << "version " << version.dwMajorVersion;
+    } else {
+        EXPECT_TRUE(dynamic_cast<EndpointVolumeBackend*>(backend.get())) << "version " << version.dwMajorVersion;
+    }
+    VolumeControl control(std::move(backend));
     EXPECT_LE(control.GetLevel(), 100u);
 }
 

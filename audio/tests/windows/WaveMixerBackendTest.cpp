@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -26,19 +28,29 @@ public:
     DWORD ControlId(DWORD type) const { return Control(type).dwControlID; }
     DWORD RawVolume() const {
         DWORD value = 0;
-        MIXERCONTROLDETAILS details{};
-        details.cbStruct = sizeof details;
-        details.dwControlID = ControlId(MIXERCONTROL_CONTROLTYPE_VOLUME);
-        details.cChannels = 1;
-        details.cbDetails = sizeof value;
-        details.paDetails = &value;
+        MIXERCONTROLDETAILS details = Details(MIXERCONTROL_CONTROLTYPE_VOLUME, value);
         EXPECT_EQ(MMSYSERR_NOERROR,
                   mixerGetControlDetailsW(Object(), &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE));
         return value;
     }
+    // Sets a control as another program would.
+    void Set(DWORD type, DWORD value) const {
+        MIXERCONTROLDETAILS details = Details(type, value);
+        EXPECT_EQ(MMSYSERR_NOERROR,
+                  mixerSetControlDetails(Object(), &details, MIXER_OBJECTF_HMIXER | MIXER_SETCONTROLDETAILSF_VALUE));
+    }
 
 private:
     HMIXEROBJ Object() const { return reinterpret_cast<HMIXEROBJ>(mixer_); }
+    MIXERCONTROLDETAILS Details(DWORD type, DWORD& value) const {
+        MIXERCONTROLDETAILS details{};
+        details.cbStruct = sizeof details;
+        details.dwControlID = ControlId(type);
+        details.cChannels = 1;
+        details.cbDetails = sizeof value;
+        details.paDetails = &value;
+        return details;
+    }
     MIXERCONTROLW Control(DWORD type) const {
         MIXERCONTROLW control{};
         MIXERLINECONTROLSW controls{};
@@ -116,6 +128,40 @@ TEST_F(WaveMixerBackendTest, ControlChangeMessagesOfItsMixerAreReported) {
     PostControlChange(backend->Handle(), volume + mute + 100);
     EXPECT_TRUE(reports.Take().empty());
     control->Mute(false);
+}
+
+// Wine's own ntdll exports its version; Windows' does not.
+bool RunsUnderWine() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// The mixer tells every handle opened with a callback window of a change to
+// one of its controls, whoever made it, this backend included; the report
+// follows that message, as after a hot key.
+TEST_F(WaveMixerBackendTest, ChangesOnTheMixerAreReportedWhoeverMadeThem) {
+    control->SetLevel(40);
+    control->Mute(false);
+    PumpMessagesUntil([] { return false; }, 200);
+    reports.Take();
+    const struct {
+        const char* who;
+        std::function<void()> change;
+        std::string report;
+    } changes[] = {
+        {"another handle sets the level", [&] { look.Set(MIXERCONTROL_CONTROLTYPE_VOLUME, 16384); }, "level 25"},
+        {"another handle mutes", [&] { look.Set(MIXERCONTROL_CONTROLTYPE_MUTE, 1); }, "muted"},
+        {"the backend sets the level", [&] { control->SetLevel(60); }, "level 60"},
+        {"the backend unmutes", [&] { control->Mute(false); }, "unmuted"},
+    };
+    for (const auto& [who, change, report] : changes) {
+        SCOPED_TRACE(who);
+        change();
+        const bool reported = PumpMessagesUntil([&] { return !reports.SoFar().empty(); });
+        if (!reported && RunsUnderWine()) GTEST_SKIP() << "Wine's mixer sends no control-change messages";
+        ASSERT_TRUE(reported);
+        EXPECT_EQ(report, reports.Take().back());
+    }
 }
 
 }  // namespace
