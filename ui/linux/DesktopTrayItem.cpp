@@ -51,33 +51,36 @@ namespace {
 
 // The session bus connection made on a short-lived thread while start-up goes
 // on, and the tray's state asked there: connecting, saying hello and asking
-// take several milliseconds of waiting. The library keeps one connection per
-// bus, so the item's own request gets it.
+// take several milliseconds of waiting.
 class EarlyBusConnection {
 public:
-    ~EarlyBusConnection() { Collect(); }
+    struct Result {
+        GDBusConnection* bus = nullptr;  // a reference of the receiver's, or nullptr
+        std::optional<StatusNotifierWatch::Answer> tray;
+    };
+
+    ~EarlyBusConnection() {
+        if (GDBusConnection* bus = Collect().bus) g_object_unref(bus);
+    }
 
     void Start() {
         if (thread_.joinable()) return;
         thread_ = std::thread([this] {
-            bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-            if (bus_) tray_ = StatusNotifierWatch::Ask(bus_);
+            result_.bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+            if (result_.bus) result_.tray = StatusNotifierWatch::Ask(result_.bus);
         });
     }
 
-    // Waits for the connection, if it was started, lets go of its reference
-    // and hands over what the bus said about the tray.
-    std::optional<StatusNotifierWatch::Answer> Collect() noexcept {
+    // Waits for the thread, if it was started, and hands over what it got:
+    // the connection is kept open by the reference handed over.
+    Result Collect() noexcept {
         if (thread_.joinable()) thread_.join();
-        if (bus_) g_object_unref(bus_);
-        bus_ = nullptr;
-        return std::exchange(tray_, std::nullopt);
+        return std::exchange(result_, Result{});
     }
 
 private:
     std::thread thread_;
-    GDBusConnection* bus_ = nullptr;
-    std::optional<StatusNotifierWatch::Answer> tray_;
+    Result result_;
 };
 
 EarlyBusConnection earlyBus;
@@ -95,9 +98,9 @@ void DesktopTrayItem::ConnectEarly() noexcept {
 DesktopTrayItem::DesktopTrayItem(const wxString& title, Handlers handlers) : impl_(std::make_unique<Impl>()) {
     impl_->title = title;
     impl_->handlers = std::move(handlers);
-    std::optional<StatusNotifierWatch::Answer> tray = earlyBus.Collect();
+    EarlyBusConnection::Result early = earlyBus.Collect();
     GError* error = nullptr;
-    impl_->bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    impl_->bus = early.bus ? early.bus : g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (!impl_->bus) {
         // No session bus: the toolkit's icon is the only way.
         Core::LogWarning(std::string("no session bus, so only the XEmbed tray can show Sonari: ") + error->message);
@@ -105,7 +108,7 @@ DesktopTrayItem::DesktopTrayItem(const wxString& title, Handlers handlers) : imp
         return;
     }
     impl_->watch = std::make_unique<StatusNotifierWatch>(
-        impl_->bus, [impl = impl_.get()](bool available) { impl->OnWatchChanged(available); }, std::move(tray));
+        impl_->bus, [impl = impl_.get()](bool available) { impl->OnWatchChanged(available); }, std::move(early.tray));
 }
 
 DesktopTrayItem::~DesktopTrayItem() {
