@@ -5,8 +5,10 @@
 //   sonari-grab-holder hold|try KEYSYM MODIFIERS
 //
 // MODIFIERS is a "+"-joined list of ctrl, alt, shift, super (or "none").
-// "hold" keeps the grab until the process is terminated; "try" releases it at
-// once and exits with 0 when it got every combination.
+// "hold" keeps the grab until the process is terminated (SIGTERM), then
+// releases it and waits for the server to have done so before it ends, so
+// that a test's next grab never races the server's clean-up of this client;
+// "try" releases it at once and exits with 0 when it got every combination.
 #include "input/linux/XModifierMasks.h"
 
 #include <X11/Xlib.h>
@@ -21,6 +23,9 @@
 namespace {
 
 int firstError = 0;
+volatile std::sig_atomic_t terminated = 0;
+
+void OnTerminate(int) { terminated = 1; }
 
 int OnError(Display*, XErrorEvent* event) {
     if (!firstError) firstError = event->error_code;
@@ -56,6 +61,15 @@ int main(int argc, char** argv) {
     const unsigned int mask = ParseModifiers(argv[3], masks);
     const Window root = DefaultRootWindow(display);
 
+    // SIGTERM is taken only in the wait below, however early it comes.
+    sigset_t terminate, others;
+    sigemptyset(&terminate);
+    sigaddset(&terminate, SIGTERM);
+    sigprocmask(SIG_BLOCK, &terminate, &others);
+    struct sigaction action {};
+    action.sa_handler = OnTerminate;
+    sigaction(SIGTERM, &action, nullptr);
+
     XSetErrorHandler(OnError);
     for (unsigned int locks : masks.LockCombinations())
         XGrabKey(display, key, mask | locks, root, False, GrabModeAsync, GrabModeAsync);
@@ -64,7 +78,11 @@ int main(int argc, char** argv) {
     std::printf("%s\n", grabbed ? "grabbed" : "refused");
     std::fflush(stdout);
 
-    if (hold && grabbed) pause();  // until terminated; the server drops the grab with the connection
+    if (hold && grabbed) {
+        while (!terminated) sigsuspend(&others);
+        for (unsigned int locks : masks.LockCombinations()) XUngrabKey(display, key, mask | locks, root);
+        XSync(display, False);
+    }
     XCloseDisplay(display);
     return grabbed ? 0 : 1;
 }
