@@ -57,11 +57,12 @@ void Application::Construct() {
 }
 
 void Application::CreateObjects() {
-    // The sound system is waited for on a thread of its own while the toolkit
-    // loads its theme, which the tray icon would otherwise wait for.
+    // Where the platform builds the volume backend on a thread of its own,
+    // the sound system is waited for there while the toolkit loads its theme,
+    // which the tray icon would otherwise wait for.
     auto pendingBackend = StartCreatingVolumeBackend();
     trayIcons = std::make_shared<TrayIconList>(settings.general.ShowPercentageInTrayIcon);
-    wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);  // loads the theme
 
     volumeControl = std::make_shared<VolumeControl>(pendingBackend.get());
     const bool muted = volumeControl->IsMuted();

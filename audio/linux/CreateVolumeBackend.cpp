@@ -16,7 +16,8 @@ std::unique_ptr<VolumeBackend> CreateVolumeBackend() {
 }
 
 // Both backends may be built away from the GUI thread: their reports reach it
-// through its queue or through watches on its main loop.
+// through its queue or through watches on its main loop, which must not run
+// before the backend is collected with get().
 std::future<std::unique_ptr<VolumeBackend>> StartCreatingVolumeBackend() {
     try {
         return std::async(std::launch::async, CreateVolumeBackend);

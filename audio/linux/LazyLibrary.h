@@ -20,8 +20,9 @@ Function Resolve(void* library, const char* name) noexcept {
 
 }  // namespace LazyLibrary
 
-// Opens a stand-in's body: calls the function of that name in `library()`,
-// resolved once, and returns its result if the library has it.
-#define SONARI_LAZY_CALL(library, name)                                                       \
-    static const auto call = LazyLibrary::Resolve<decltype(&name)>(library(), #name);        \
+// Opens a stand-in's body: calls the function of that name in the library
+// that `loadLibrary()` returns, resolved once, and returns its result if the
+// library has it.
+#define SONARI_LAZY_CALL(loadLibrary, name)                                                   \
+    static const auto call = LazyLibrary::Resolve<decltype(&name)>(loadLibrary(), #name);    \
     if (call) return call

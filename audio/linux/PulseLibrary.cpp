@@ -9,6 +9,10 @@
 #include "audio/linux/LazyLibrary.h"
 
 #include <pulse/pulseaudio.h>
+#include <sys/time.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -150,8 +154,9 @@ void pa_operation_unref(pa_operation* operation) {
 }
 
 // The test sound: a sample uploaded once and played by name.
-pa_stream* pa_stream_new(pa_context* context, const char* name, const pa_sample_spec* spec, const pa_channel_map* map) {
-    SONARI_PULSE(pa_stream_new)(context, name, spec, map);
+pa_stream* pa_stream_new(pa_context* context, const char* name, const pa_sample_spec* sampleFormat,
+                         const pa_channel_map* map) {
+    SONARI_PULSE(pa_stream_new)(context, name, sampleFormat, map);
     return nullptr;
 }
 void pa_stream_unref(pa_stream* stream) {
@@ -188,13 +193,16 @@ pa_volume_t pa_cvolume_max(const pa_cvolume* volume) {
     SONARI_PULSE(pa_cvolume_max)(volume);
     return PA_VOLUME_MUTED;
 }
+// These two need no server; without the library they do their work here.
 pa_cvolume* pa_cvolume_set(pa_cvolume* volume, unsigned channels, pa_volume_t value) {
     SONARI_PULSE(pa_cvolume_set)(volume, channels, value);
-    return nullptr;
+    volume->channels = static_cast<std::uint8_t>(std::min<unsigned>(channels, PA_CHANNELS_MAX));
+    std::fill_n(volume->values, volume->channels, value);
+    return volume;
 }
 struct timeval* pa_gettimeofday(struct timeval* time) {
     SONARI_PULSE(pa_gettimeofday)(time);
-    return nullptr;
+    return gettimeofday(time, nullptr) == 0 ? time : nullptr;
 }
 struct timeval* pa_timeval_add(struct timeval* time, pa_usec_t microseconds) {
     SONARI_PULSE(pa_timeval_add)(time, microseconds);

@@ -19,7 +19,8 @@ struct SinkReading {
 // keeps trying to come back, with a growing pause between attempts, and then
 // follows the default sink of the returned server.
 //
-// Read, SetVolume and SetMute are called from one thread (the GUI thread) and
+// Read, SetVolume and SetMute are called from one thread at a time (the
+// thread that builds the backend, then the GUI thread) and
 // throw Core::SystemError with the server's own text; while the server is
 // gone they fail at once. Reports of changes run on the library's thread.
 class SinkConnection {

@@ -55,7 +55,7 @@ namespace {
 class EarlyBusConnection {
 public:
     struct Result {
-        GDBusConnection* bus = nullptr;  // a reference of the receiver's, or nullptr
+        GDBusConnection* bus = nullptr;  // owned: whoever collects it releases it
         std::optional<StatusNotifierWatch::Answer> tray;
     };
 

@@ -77,7 +77,8 @@ void StatusNotifierWatch::Update(bool available, bool replaced) {
 
 void StatusNotifierWatch::OnAppeared(GDBusConnection*, const char*, const char* owner, gpointer self) {
     auto& watch = *static_cast<StatusNotifierWatch*>(self);
-    // The first report repeats what the constructor found.
+    // The first report comes once the signals are subscribed. The answer the
+    // constructor was given may be older than that, so the host is asked again.
     const bool replaced = !watch.owner_.empty() && watch.owner_ != owner;
     watch.owner_ = owner;
     watch.Update(AskHostRegistered(watch.bus_), replaced);

@@ -6,17 +6,13 @@
 #include "app/FullScreen.h"
 
 #include "testing/MainLoop.h"
+#include "testing/windows/Wine.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 namespace {
-
-bool RunsUnderWine() {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
 
 unsigned long MajorVersion() {
     OSVERSIONINFOW version{};

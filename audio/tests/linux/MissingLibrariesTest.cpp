@@ -13,19 +13,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 // The system error under the CreateError that `create` raises.
-const Core::SystemError& CauseOfFailure(const std::function<void()>& create) {
-    static VolumeControl::CreateError error;
+std::shared_ptr<const Core::SystemError> CauseOfFailure(const std::function<void()>& create) {
     try {
         create();
-    } catch (const VolumeControl::CreateError& raised) {
-        error = raised;
-        const auto* cause = dynamic_cast<const Core::SystemError*>(error.cause.get());
-        if (cause) return *cause;
+    } catch (const VolumeControl::CreateError& error) {
+        if (auto cause = std::dynamic_pointer_cast<const Core::SystemError>(error.cause)) return cause;
     }
     throw std::runtime_error("no CreateError with a system error as its cause");
 }
@@ -35,18 +34,18 @@ TEST(MissingLibrariesTest, WithoutTheClientLibraryTheServerCountsAsAbsent) {
 }
 
 TEST(MissingLibrariesTest, EachBackendFailsNamingTheLibraryItLacks) {
-    const Core::SystemError& pulse = CauseOfFailure([] { PulseVolumeBackend backend; });
-    EXPECT_EQ(&PulseAudioCategory(), &pulse.Category());
-    EXPECT_NE(std::string::npos, std::string(pulse.what()).find("libpulse.so.0")) << pulse.what();
+    const auto pulse = CauseOfFailure([] { PulseVolumeBackend backend; });
+    EXPECT_EQ(&PulseAudioCategory(), &pulse->Category());
+    EXPECT_NE(std::string::npos, std::string(pulse->what()).find("libpulse.so.0")) << pulse->what();
 
-    const Core::SystemError& alsa = CauseOfFailure([] { AlsaMixerBackend backend; });
-    EXPECT_EQ(&AlsaCategory(), &alsa.Category());
-    EXPECT_NE(std::string::npos, std::string(alsa.what()).find("libasound.so.2")) << alsa.what();
+    const auto alsa = CauseOfFailure([] { AlsaMixerBackend backend; });
+    EXPECT_EQ(&AlsaCategory(), &alsa->Category());
+    EXPECT_NE(std::string::npos, std::string(alsa->what()).find("libasound.so.2")) << alsa->what();
 }
 
 TEST(MissingLibrariesTest, TheVolumeControlTriesTheMixerOnly) {
-    const Core::SystemError& cause = CauseOfFailure([] { VolumeControl volume; });
-    EXPECT_EQ(&AlsaCategory(), &cause.Category()) << "the PulseAudio backend was tried";
+    EXPECT_EQ(&AlsaCategory(), &CauseOfFailure([] { VolumeControl volume; })->Category())
+        << "the PulseAudio backend was tried";
 }
 
 }  // namespace

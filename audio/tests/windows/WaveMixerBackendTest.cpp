@@ -4,6 +4,7 @@
 
 #include "audio/VolumeControl.h"
 #include "audio/tests/windows/VolumeReports.h"
+#include "testing/windows/Wine.h"
 
 #include <gtest/gtest.h>
 
@@ -131,11 +132,6 @@ TEST_F(WaveMixerBackendTest, ControlChangeMessagesOfItsMixerAreReported) {
 }
 
 // Wine's own ntdll exports its version; Windows' does not.
-bool RunsUnderWine() {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
-
 // The mixer tells every handle opened with a callback window of a change to
 // one of its controls, whoever made it, this backend included; the report
 // follows that message, as after a hot key.
