@@ -2,7 +2,8 @@
 # runs every test, `make bench` prints the benchmarks, `make package` builds
 # the .deb into build-package/, `make test-asan` runs every test again built
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/,
-# `make soak` runs the long fault and soak tests, `make pot` extracts the texts
+# `make soak` runs the long fault and soak tests, `make fuzz` explores with
+# the fuzz targets for a time, `make pot` extracts the texts
 # into the translation template and `make update-po` merges it into every
 # catalogue. `make windows` cross-builds sonari.exe into build-windows/,
 # `make windows-package` makes the zip and the installer beside it and
@@ -32,8 +33,10 @@ package: DEPS += package
 test-asan: DEPS += session test
 soak: DEPS += session test
 soak: OPTIONS += -DSONARI_BUILD_TESTS=ON
+fuzz: DEPS += test
+fuzz: OPTIONS += -DSONARI_BUILD_TESTS=ON
 
-.PHONY: all deps configure build run test test-asan soak bench package pot update-po windows test-windows windows-package clean
+.PHONY: all deps configure build run test test-asan soak fuzz bench package pot update-po windows test-windows windows-package clean
 
 all: build
 
@@ -50,7 +53,7 @@ run: build
 	@scripts/run-sonari $(BUILD_DIR)/sonari
 
 test: build
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@scripts/run-ctest $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # Leaks and errors in our code fail a test; the toolkit's and libraries' own
 # leaks are suppressed, each with its reason, in testing/sanitizers/lsan.supp.
@@ -61,11 +64,18 @@ test-asan: deps
 	@cmake -S . -B $(ASAN_DIR) -G Ninja -DSONARI_SANITIZE=ON -DSONARI_BUILD_TESTS=ON \
 		-DSONARI_BUILD_FUZZER=OFF -DCMAKE_BUILD_TYPE=Debug $(LAUNCHER) >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
-	@$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+	@$(SANITIZER_ENV) scripts/run-ctest $(ASAN_DIR) --output-on-failure -j $(JOBS)
 
 # Long fault and soak runs against the test build, with figures; not part of `make test`.
 soak: build
 	@tests/soak/run-all $(BUILD_DIR)
+
+# Random exploration by the fuzz targets, FUZZ_SECONDS (600) each, side by
+# side; what fails is kept in $(BUILD_DIR)/fuzz-finds/. `make test` only
+# replays their seeds and regressions.
+FUZZ_SECONDS ?= 600
+fuzz: build
+	@SONARI_FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz explore $(BUILD_DIR)
 
 bench: build
 	@scripts/bench $(BUILD_DIR)

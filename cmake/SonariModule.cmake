@@ -18,7 +18,7 @@ function(sonari_test)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} sonari_skip_report GTest::gtest GTest::gmock Threads::Threads)
   if(T_SESSION)
     add_test(NAME ${T_NAME}
       COMMAND ${PROJECT_SOURCE_DIR}/scripts/headless-session ${T_RUN_WITH} $<TARGET_FILE:${T_NAME}>)
@@ -28,7 +28,12 @@ function(sonari_test)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  # A program whose every test skipped counts as skipped; each skip is listed
+  # with its reason at the end of the run (testing/SkipReport.cpp,
+  # scripts/run-ctest). The modification survives a later ENVIRONMENT.
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
+    SKIP_REGULAR_EXPRESSION "sonari-test: every test of this program was skipped"
+    ENVIRONMENT_MODIFICATION "SONARI_SKIP_LOG=set:${PROJECT_BINARY_DIR}/Testing/skipped.txt")
   if(T_ENV)
     set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()

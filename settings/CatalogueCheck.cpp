@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/CatalogueCheck.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -38,12 +41,56 @@ public:
         return true;
     }
 
+    // The string a table's entry points at, up to its first NUL (the check
+    // above has made sure there is one inside the data).
+    std::string_view StringAt(std::uint32_t tableOffset) const noexcept {
+        const std::string_view rest = bytes_.substr(Word(tableOffset + 4));
+        return rest.substr(0, rest.find('\0'));
+    }
+
 private:
     std::string_view bytes_;
     bool swapped_;
 };
 
+std::string Lowercase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower;
+}
+
+// Known by every iconv and by the toolkit's own converters, one byte a character.
+constexpr std::array SingleByteCharsets{
+    "us-ascii",     "ascii",        "ansi_x3.4-1968", "iso-8859-1",   "iso-8859-2",   "iso-8859-3",
+    "iso-8859-4",   "iso-8859-5",   "iso-8859-6",     "iso-8859-7",   "iso-8859-8",   "iso-8859-9",
+    "iso-8859-10",  "iso-8859-13",  "iso-8859-14",    "iso-8859-15",  "iso-8859-16",  "koi8-r",
+    "koi8-u",       "windows-1250", "windows-1251",   "windows-1252", "windows-1253", "windows-1254",
+    "windows-1255", "windows-1256", "windows-1257",   "windows-1258", "cp1250",       "cp1251",
+    "cp1252",       "cp1253",       "cp1254",         "cp1255",       "cp1256",       "cp1257",
+    "cp1258",
+};
+
 }  // namespace
+
+std::string_view DeclaredCatalogueCharset(std::string_view header) noexcept {
+    constexpr std::string_view Field = "Content-Type: text/plain; charset=";
+    header = header.substr(0, header.find('\0'));
+    const std::size_t field = header.find(Field);
+    if (field == std::string_view::npos) return {};
+    const std::string_view rest = header.substr(field + Field.size());
+    const std::size_t end = rest.find('\n');
+    // The toolkit takes the value only when its line ends.
+    return end == std::string_view::npos ? std::string_view() : rest.substr(0, end);
+}
+
+bool IsSafeCatalogueCharset(std::string_view charset) noexcept {
+    if (charset.empty() || charset == "CHARSET") return true;
+    if (charset.size() > 32) return false;
+    const std::string name = Lowercase(charset);
+    if (name == "utf-8" || name == "utf8") return true;
+    return std::find(SingleByteCharsets.begin(), SingleByteCharsets.end(), name) != SingleByteCharsets.end();
+}
 
 bool IsSoundCatalogue(std::string_view bytes) noexcept {
     if (bytes.size() < HeaderSize || bytes.size() > MaxCatalogueSize) return false;
@@ -66,5 +113,6 @@ bool IsSoundCatalogue(std::string_view bytes) noexcept {
     const std::uint32_t read = count == 0 ? 1 : count;
     return reader.StringTableIsSound(originals, read) && reader.StringTableIsSound(translations, read) &&
            reader.Word(originals) == 0 &&
-           (hashSize == 0 || reader.Holds(hashOffset, std::uint64_t{hashSize} * 4));
+           (hashSize == 0 || reader.Holds(hashOffset, std::uint64_t{hashSize} * 4)) &&
+           IsSafeCatalogueCharset(DeclaredCatalogueCharset(reader.StringAt(translations)));
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,64 @@ TEST(CatalogueCheckTest, AcceptsTheShippedCatalogueAndRefusesEveryDamagedVariant
         c.damage(damaged);
         EXPECT_FALSE(IsSoundCatalogue(damaged)) << c.name;
     }
+}
+
+// A little-endian catalogue of the header and the given pairs, as msgfmt
+// lays it out: both tables, no hash table, then the strings.
+std::string Catalogue(const std::string& header, const std::vector<std::pair<std::string, std::string>>& texts) {
+    std::vector<std::pair<std::string, std::string>> entries{{"", header}};
+    entries.insert(entries.end(), texts.begin(), texts.end());
+    const auto count = static_cast<std::uint32_t>(entries.size());
+    std::string bytes(28 + 16 * std::size_t{count}, '\0');
+    SetWord(bytes, 0, 0x950412de);
+    SetWord(bytes, 8, count);
+    SetWord(bytes, 12, 28);
+    SetWord(bytes, 16, 28 + 8 * count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        for (const auto& [table, text] : {std::pair{28u, &entries[i].first}, std::pair{28 + 8 * count, &entries[i].second}}) {
+            SetWord(bytes, table + 8 * i, static_cast<std::uint32_t>(text->size()));
+            SetWord(bytes, table + 8 * i + 4, static_cast<std::uint32_t>(bytes.size()));
+            bytes += *text;
+            bytes += '\0';
+        }
+    }
+    return bytes;
+}
+
+std::string WithCharset(const std::string& charset) {
+    return Catalogue("Content-Type: text/plain; charset=" + charset + "\nPlural-Forms: nplurals=2; plural=(n != 1);\n",
+                     {{"Options", "Einstellungen"}});
+}
+
+// The toolkit finds a string's end by the character set's terminator: where
+// that is wider than the catalogue's single NUL, it reads past the data.
+TEST(CatalogueCheckTest, TakesOnlyCharacterSetsWhoseStringsEndInOneNul) {
+    for (const char* charset : {"UTF-8", "utf-8", "UTF8", "ISO-8859-1", "iso-8859-15", "KOI8-R", "CP1251",
+                                "windows-1252", "US-ASCII", "ASCII", "CHARSET", ""})
+        EXPECT_TRUE(IsSoundCatalogue(WithCharset(charset))) << charset;
+    for (const char* charset : {"UTF16", "UTF-16", "UTF-16LE", "UTF-16BE", "UCS-2", "UCS-2LE", "UTF32", "UTF-32",
+                                "UCS-4", "UCS4", "UNICODE", "WCHAR_T", "UTF-7", "UTF-8 ", "UTF-8//IGNORE", "x"})
+        EXPECT_FALSE(IsSoundCatalogue(WithCharset(charset))) << '"' << charset << '"';
+
+    // No Content-Type at all, or one whose line never ends, leaves the toolkit
+    // on the locale's conversion.
+    EXPECT_TRUE(IsSoundCatalogue(Catalogue("Project-Id-Version: sonari\n", {{"Options", "Einstellungen"}})));
+    EXPECT_TRUE(IsSoundCatalogue(Catalogue("Content-Type: text/plain; charset=UTF-16", {})));
+    // Only the header's first string counts, as the toolkit stops at its NUL.
+    EXPECT_TRUE(IsSoundCatalogue(Catalogue(
+        std::string("Content-Type: text/plain; charset=UTF-8\n") + '\0' + "Content-Type: text/plain; charset=UTF-16\n",
+        {})));
+}
+
+TEST(CatalogueCheckTest, RefusesEveryCatalogueThatOnceMadeTheToolkitFail) {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SONARI_CATALOGUE_REGRESSIONS)) {
+        const auto bytes = ReadRegularFile(entry.path(), MaxCatalogueSize);
+        ASSERT_TRUE(bytes) << entry.path();
+        EXPECT_FALSE(IsSoundCatalogue(*bytes)) << entry.path();
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);
 }
 
 }  // namespace

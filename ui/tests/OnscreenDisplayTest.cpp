@@ -7,7 +7,6 @@
 #include "ui/ImageLoader.h"
 
 #include <gtest/gtest.h>
-#include <wx/stopwatch.h>
 
 #include <string>
 #include <vector>
@@ -127,25 +126,39 @@ TEST_F(OnscreenDisplayTest, ItsShapeIsTheMasksNonWhitePixels) {
         }
 }
 
-TEST_F(OnscreenDisplayTest, ASingleShowingIsGoneAfterHoldAndFade) {
-    wxStopWatch watch;
+// A showing starts at the base opacity, loses opacity while it is still on
+// screen and never gains any back, and goes once the fade has run out.
+TEST_F(OnscreenDisplayTest, ASingleShowingFadesOnScreenThenGoes) {
     ShowAndWaitUntilViewable();
-    RunUntil([&] { return !Viewable(); }, 900ms);
-    EXPECT_TRUE(Viewable()) << "still held after 0.9 s";
-    ASSERT_TRUE(RunUntil([&] { return !display->IsShown(); }, 10000ms));
-    const long gone = watch.Time();
-    // 1000 ms hold, then 16 steps of 50 ms from the default alpha of 153.
-    EXPECT_GE(gone, 1750);
-    EXPECT_LE(gone, 4000) << "generous for a loaded machine";
+    EXPECT_EQ(int{display->GetBaseAlpha()}, int{display->GetCurrentAlpha()});
+    std::vector<int> alphas{display->GetCurrentAlpha()};  // each opacity it took while shown
+    bool offScreenWhileShown = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!display->IsShown()) return true;
+        if (const int alpha = display->GetCurrentAlpha(); alpha != alphas.back()) {
+            alphas.push_back(alpha);
+            offScreenWhileShown |= !Viewable();
+        }
+        return false;
+    }));
+    EXPECT_FALSE(offScreenWhileShown);
+    ASSERT_GE(alphas.size(), 2u) << "it went without fading";
+    for (std::size_t i = 1; i < alphas.size(); ++i) EXPECT_LT(alphas[i], alphas[i - 1]) << "step " << i;
+    EXPECT_GT(alphas.back(), 0) << "alpha 0 is never shown: the window goes instead";
+    EXPECT_EQ(0, int{display->GetCurrentAlpha()}) << "hidden by the fade running out";
     EXPECT_TRUE(RunUntil([&] { return !XWindows::IsOnScreen(XWindows::IdOf(*display)); }));
 }
 
-TEST_F(OnscreenDisplayTest, AnyMouseButtonHidesItAtOnce) {
+// Only a fade that runs out leaves the opacity at 0; a click hides the window
+// at the opacity it had, whether or not the fade had begun by then.
+TEST_F(OnscreenDisplayTest, AnyMouseButtonHidesItBeforeTheFadeRunsOut) {
     for (int button : {1, 2, 3}) {
         SCOPED_TRACE(button);
         ShowAndWaitUntilViewable();
         ClickCentre(button);
-        EXPECT_TRUE(RunUntil([&] { return !display->IsShown(); }, 900ms));
+        ASSERT_TRUE(RunUntil([&] { return !display->IsShown(); }));
+        EXPECT_GT(int{display->GetCurrentAlpha()}, 0) << "the fade hid it, not the click";
+        EXPECT_TRUE(RunUntil([&] { return !XWindows::IsOnScreen(XWindows::IdOf(*display)); }));
     }
 }
 

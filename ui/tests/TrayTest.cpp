@@ -5,12 +5,15 @@
 #include "XWindows.h"
 #include "testing/MainLoop.h"
 #include "testing/Shell.h"
+#include "testing/wx/GuiDriver.h"
 #include "ui/TrayPicture.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/timer.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,14 +21,25 @@ namespace {
 
 using namespace std::chrono_literals;
 using MainLoop::RunUntil;
-using MainLoop::SpinQuietly;
 
 std::vector<unsigned long> EmbeddedIcons() { return XWindows::XEmbedClients(); }
+
+bool InHeadlessSession() { return std::getenv("SONARI_SESSION_DIR") != nullptr; }
+
+// Whether scripts/headless-session was told to start no tray host.
+bool SessionHasNoTray() {
+    const char* noTray = std::getenv("SONARI_SESSION_NO_TRAY");
+    return noTray && std::string(noTray) == "1";
+}
 
 class TrayTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (!wxTaskBarIcon::IsAvailable()) GTEST_SKIP() << "no tray host in this session";
+        if (wxTaskBarIcon::IsAvailable()) return;
+        if (!InHeadlessSession()) GTEST_SKIP() << "no tray host on this display (not in a headless session)";
+        if (SessionHasNoTray()) GTEST_SKIP() << "the session runs without a tray host (SONARI_SESSION_NO_TRAY=1)";
+        FAIL() << "the headless session started a tray host, yet no tray is available; see the logs in "
+               << std::getenv("SONARI_SESSION_DIR") << "/log";
     }
 
     // Waits for our one icon to be embedded in the tray host and returns its window.
@@ -82,12 +96,37 @@ TEST_F(TrayTest, ThePictureFillsTheTraysHeight) {
         << std::hex << XWindows::PixelAt(icon, size - 4, size - 1);
 }
 
+// A toolkit status icon docked after the hidden one's picture was set: the
+// tray host docks icons in the order it is asked, so once this one is in, an
+// icon wrongly shown before it would be in too.
 TEST_F(TrayTest, AnIconCreatedHiddenStaysOutUntilShown) {
     SystemTrayIcon tray(std::make_shared<const TrayPicture>(":/TrayIcon_50"), "Sonari", false);
     EXPECT_FALSE(tray.IsShown());
     tray.SetIcon(std::make_shared<const TrayPicture>(":/TrayIcon_Muted"));
-    SpinQuietly(300ms);
-    EXPECT_TRUE(EmbeddedIcons().empty());
+    GuiDriver::Settle();
+
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GdkPixbuf* pixels = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 16, 16);
+    gdk_pixbuf_fill(pixels, 0x808080ff);
+    GtkStatusIcon* later = gtk_status_icon_new_from_pixbuf(pixels);
+    g_object_unref(pixels);
+    std::vector<unsigned long> icons;
+    const bool docked = RunUntil([&] {
+        const unsigned long id = gtk_status_icon_get_x11_window_id(later);
+        icons = EmbeddedIcons();
+        // A walk of the window tree during a reparenting may meet a window twice.
+        std::sort(icons.begin(), icons.end());
+        icons.erase(std::unique(icons.begin(), icons.end()), icons.end());
+        return id != 0 && std::binary_search(icons.begin(), icons.end(), id) &&
+               XWindows::ParentOf(id) != XWindows::Root();
+    });
+    const unsigned long laterId = gtk_status_icon_get_x11_window_id(later);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    g_object_unref(later);
+    ASSERT_TRUE(docked) << "the tray host docks no icon";
+    EXPECT_EQ(std::vector<unsigned long>{laterId}, icons) << "the hidden icon was docked as well";
+
+    ASSERT_TRUE(RunUntil([] { return EmbeddedIcons().empty(); }));
     tray.Show();
     EXPECT_NE(0u, WaitForIcon());
 }
@@ -104,7 +143,7 @@ TEST_F(TrayTest, LeftAndRightClicksEmitTheirSignals) {
     EXPECT_TRUE(RunUntil([&] { return signals.size() == 1; }));
     Click(icon, 3);
     EXPECT_TRUE(RunUntil([&] { return signals.size() == 2; }));
-    SpinQuietly(200ms);
+    GuiDriver::Settle();  // every event of both clicks handled
     EXPECT_EQ((std::vector<std::string>{"LeftButtonDown", "MenuRequested"}), signals);
 }
 
@@ -116,7 +155,7 @@ TEST_F(TrayTest, ADoubleClickEmitsLeftButtonDownOnce) {
     ASSERT_NE(0u, icon);
     ASSERT_TRUE(Shell("xdotool mousemove --window " + std::to_string(icon) + " 4 4 click --repeat 2 --delay 60 1"));
     RunUntil([&] { return pressed >= 1; });
-    SpinQuietly(500ms);
+    GuiDriver::Settle();  // both presses handled: xdotool has ended, so the server has them
     EXPECT_EQ(1, pressed);
 }
 
@@ -199,7 +238,7 @@ TEST_F(MenuPopupTest, ThePoppedUpMenuShowsItsFiveEntriesAndReportsTheChoice) {
     EXPECT_EQ(5, PopUpAndType(tray, menu, "Escape"));
     EXPECT_TRUE(wasMapped) << "the menu was on screen";
     EXPECT_EQ(3, separatorAt);
-    SpinQuietly(100ms);
+    GuiDriver::Settle();  // whatever the closed menu left queued, handled
     EXPECT_TRUE(clicked.empty()) << "a dismissed menu emits nothing";
 
     EXPECT_EQ(5, PopUpAndType(tray, menu, "Down Down Down Return"));
@@ -207,9 +246,13 @@ TEST_F(MenuPopupTest, ThePoppedUpMenuShowsItsFiveEntriesAndReportsTheChoice) {
     EXPECT_EQ(std::vector<std::string>{"AboutClicked"}, clicked);
 }
 
-// Run in a session without a tray host.
+// Run in a session without a tray host (ui_no_tray_tests).
 TEST(NoTrayTest, AMissingTrayIsReportedInTheLogNotAsAFailure) {
-    if (wxTaskBarIcon::IsAvailable()) GTEST_SKIP() << "a tray host is running";
+    if (wxTaskBarIcon::IsAvailable()) {
+        if (InHeadlessSession() && SessionHasNoTray())
+            FAIL() << "the session was told to start no tray host (SONARI_SESSION_NO_TRAY=1), yet a tray is available";
+        GTEST_SKIP() << "a tray host is running";
+    }
     testing::internal::CaptureStderr();
     std::unique_ptr<SystemTrayIcon> tray;
     EXPECT_NO_THROW(tray = std::make_unique<SystemTrayIcon>(std::make_shared<const TrayPicture>(":/TrayIcon_50"), "Sonari", true));

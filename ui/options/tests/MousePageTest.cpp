@@ -17,7 +17,6 @@
 namespace {
 
 using namespace GuiDriver;
-using namespace std::chrono_literals;
 
 class MousePageTest : public testing::Test {
 protected:
@@ -88,7 +87,7 @@ TEST_F(MousePageTest, UncheckingTheLastKeyRechecksItAndBeeps) {
     EXPECT_EQ(0, changes);
     int rung = 0;
     MainLoop::RunUntil([&] { return (rung += bells.Take()) > 0; });
-    MainLoop::SpinQuietly(200ms);
+    Settle();  // its round trip has the server take every bell the click rang
     EXPECT_EQ(1, rung + bells.Take());
     EXPECT_TRUE(page->WarningText().IsShown());
 }
@@ -108,7 +107,7 @@ TEST_F(MousePageTest, ASecondKeyHidesTheWarningAndRewritesTheTexts) {
     EXPECT_TRUE(page->WarningText().IsShown());
     EXPECT_EQ("Shift + \"Left Button\"", Texts()[1]);
     EXPECT_EQ(2, changes);
-    MainLoop::SpinQuietly(200ms);
+    Settle();  // its round trip has the server take every bell the clicks rang
     EXPECT_EQ(0, bells.Take());
 }
 
