@@ -2,6 +2,7 @@
 #include "app/Application.h"
 
 #include "app/Commands.h"
+#include "app/LayoutDirection.h"
 #include "app/ProductInfo.h"
 #include "app/VersionRecord.h"
 #include "audio/VolumeBackend.h"
@@ -132,7 +133,10 @@ void Application::RunStartUpActions() {
     if (!unregistered.empty() && ShowNonregisteredHotKeysDialog(unregistered)) commands->showOptions(1);
 }
 
-void Application::SetLanguage(int languageId) noexcept { locale.Set(languageId, settings.general.LanguagesPath); }
+void Application::SetLanguage(int languageId) noexcept {
+    locale.Set(languageId, settings.general.LanguagesPath);
+    FollowInterfaceDirection(locale.IsRightToLeft());
+}
 
 void Application::SaveSettings() { configFile.Save(settings); }
 

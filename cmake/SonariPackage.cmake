@@ -15,6 +15,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded when first used rather than linked, so the dependency scan misses them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libasound2, libpulse0")
+# The Japanese and Chinese texts need a CJK font; any of these will do.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The extended description, in lines short enough for the control file; CPack
 # puts the summary above it and indents it.

@@ -73,6 +73,16 @@ LanguageList ListedLanguages(const std::filesystem::path& folder) {
 
 }  // namespace
 
+bool IsRightToLeftLanguage(std::string_view canonicalName) noexcept {
+    // Arabic, Divehi, Persian, Hebrew (also by its old code), Kurdish written
+    // in Arabic script as in Iraq, Pashto, Sindhi, Uyghur, Urdu, Yiddish.
+    if (canonicalName.substr(0, 5) == "ku_IQ") return true;
+    const std::string_view language = canonicalName.substr(0, canonicalName.find_first_of("_@."));
+    for (const char* rightToLeft : {"ar", "dv", "fa", "he", "iw", "ps", "sd", "ug", "ur", "yi"})
+        if (language == rightToLeft) return true;
+    return false;
+}
+
 InterfaceLanguage::InterfaceLanguage() = default;
 InterfaceLanguage::~InterfaceLanguage() = default;
 
@@ -81,6 +91,7 @@ void InterfaceLanguage::AddPrefix(const std::filesystem::path& prefix) {
 }
 
 void InterfaceLanguage::Set(int languageId, const std::wstring& languagesPath) noexcept {
+    rightToLeft_ = false;
     try {
         locale_.Follow(languageId);
 
@@ -104,7 +115,8 @@ void InterfaceLanguage::Set(int languageId, const std::wstring& languagesPath) n
             if (!translations->AddCatalog(ToolkitDomain, wxLANGUAGE_UNKNOWN))
                 translations->AddCatalog("wxstd", wxLANGUAGE_UNKNOWN);
             // No msgid language, so that even an English variant's catalogue is loaded.
-            translations->AddCatalog(programDomain, wxLANGUAGE_UNKNOWN);
+            rightToLeft_ = translations->AddCatalog(programDomain, wxLANGUAGE_UNKNOWN) &&
+                           IsRightToLeftLanguage(language->canonicalName);
         }
         wxTranslations::Set(translations.release());
     } catch (...) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The language of the user interface: the system's locale for it and its
@@ -24,9 +25,18 @@ public:
     // `languagesPath` is added to the folders searched for catalogues.
     void Set(int languageId, const std::wstring& languagesPath) noexcept;
 
+    // Whether the interface is in a language written right to left, one
+    // whose catalogue was loaded: windows are then mirrored. English, the
+    // fallback, is not.
+    bool IsRightToLeft() const noexcept { return rightToLeft_; }
+
 private:
     void AddPrefix(const std::filesystem::path& prefix);
 
     LanguageLocale locale_;
     std::vector<std::filesystem::path> prefixes_;
+    bool rightToLeft_ = false;
 };
+
+// Whether the language of a locale name ("he_IL", "ar") is written right to left.
+bool IsRightToLeftLanguage(std::string_view canonicalName) noexcept;

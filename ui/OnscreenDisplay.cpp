@@ -19,6 +19,8 @@ OnscreenDisplay::OnscreenDisplay(bool muted, int level)
       level_(level),
       fade_(*this),
       timers_(*this, [this](unsigned id) { fade_.OnTimer(static_cast<FadeSequence::TimerId>(id)); }) {
+    // A picture of the level, numbers included: never mirrored for a right-to-left language.
+    SetLayoutDirection(wxLayout_LeftToRight);
     // Only the mask is needed from the start: it gives the window its shape and size.
     const wxBitmap mask = Core::WrapFailuresOf<CreateError, ImageLoader::LoadError>(
         [] { return wxBitmap(ImageLoader::Load(":/Onscreen_Mask")); });

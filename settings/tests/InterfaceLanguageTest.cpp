@@ -63,8 +63,9 @@ TEST_F(InterfaceLanguageTest, DefaultLanguageFollowsTheLanguageList) {
     };
     const Case cases[] = {
         {"de_DE.UTF-8", "ru:de", "Выход"},
-        {"de_DE.UTF-8", "it:es", "Salir"},
-        {"de_DE.UTF-8", "it", "Beenden"},
+        {"de_DE.UTF-8", "ko:es", "Salir"},
+        {"de_DE.UTF-8", "ko", "Beenden"},
+        {"de_DE.UTF-8", "it:es", "Esci"},
         {"fr_FR.UTF-8", "", "Quitter"},
         {"C", "ru", "Exit"},
     };
@@ -84,7 +85,7 @@ TEST_F(InterfaceLanguageTest, EnglishAfterGermanUntranslates) {
 }
 
 TEST_F(InterfaceLanguageTest, MissingCatalogueLeavesEnglish) {
-    language.Set(108, Shipped());  // Italian: no catalogue shipped
+    language.Set(121, Shipped());  // Korean: no catalogue shipped
     EXPECT_EQ(Translate("Mute sound"), "Mute sound");
     InterfaceLanguage elsewhere;  // search folders added once stay for the process
     elsewhere.Set(87, WideFromPath(folder / "nowhere"));
@@ -154,6 +155,22 @@ TEST_F(InterfaceLanguageTest, ACatalogueCutShortOrAFifoIsSkipped) {
     ASSERT_EQ(0, mkfifo((fifoFolder / "German.mo").c_str(), 0600));
     language.Set(87, WideFromPath(fifoFolder.Path()));  // would block for good if the FIFO were opened for reading
     EXPECT_EQ(Translate("Exit"), "Exit");
+}
+
+// Mirrored only when the right-to-left language's texts are what is shown.
+TEST_F(InterfaceLanguageTest, OnlyAnInterfaceInARightToLeftLanguageIsMirrored) {
+    language.Set(98, Shipped());  // Hebrew
+    EXPECT_TRUE(language.IsRightToLeft());
+    language.Set(87, Shipped());
+    EXPECT_FALSE(language.IsRightToLeft());
+    InterfaceLanguage elsewhere;
+    elsewhere.Set(98, WideFromPath(folder / "nowhere"));  // no catalogue: English
+    EXPECT_FALSE(elsewhere.IsRightToLeft());
+
+    for (const char* name : {"he_IL", "he", "ar_EG", "fa_IR", "ur_PK", "yi", "ku_IQ", "iw_IL"})
+        EXPECT_TRUE(IsRightToLeftLanguage(name)) << name;
+    for (const char* name : {"de_DE", "en_GB", "ja_JP", "zh_CN", "ku_TR", "hr_HR", "", "a"})
+        EXPECT_FALSE(IsRightToLeftLanguage(name)) << name;
 }
 
 }  // namespace

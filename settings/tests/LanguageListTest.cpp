@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/LanguageList.h"
+#include "settings/NativeLanguageNames.h"
 
 #include "settings/tests/TestFolder.h"
 
@@ -78,6 +79,29 @@ TEST(AvailableLanguages, ContainsLanguageLooksAtTheIds) {
     EXPECT_TRUE(ContainsLanguage(list, 87));
     EXPECT_FALSE(ContainsLanguage(list, 88));
     EXPECT_FALSE(ContainsLanguage(LanguageList(), 56));
+}
+
+// Each language by its own name; a variant with a name of its own keeps it,
+// and the other variants take their language's.
+TEST(NativeLanguageNames, NameEachLanguageAsItsSpeakersDo) {
+    const struct {
+        int id;
+        const char* english;
+        const char* native;
+    } cases[] = {
+        {87, "German", "Deutsch"},
+        {110, "Japanese", "日本語"},
+        {98, "Hebrew", "עברית"},
+        {151, "Portuguese (Brazilian)", "Português (Brasil)"},
+        {150, "Portuguese", "Português"},
+        {44, "Chinese (Simplified)", "简体中文"},
+        {45, "Chinese (Traditional)", "繁體中文"},
+        {56, "English", "English"},
+        {2, "Abkhazian", "Abkhazian"},      // not known: the English name
+        {-5, "Nothing", "Nothing"},         // not a language code at all
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.native, GetNativeLanguageName(c.id, wxString::FromUTF8(c.english)).utf8_string()) << c.english;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "input/HotKeyList.h"
 #include "settings/Config.h"
 #include "settings/LanguageList.h"
+#include "settings/NativeLanguageNames.h"
 #include "settings/PathText.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/HotKeysPage.h"
@@ -14,12 +15,14 @@
 #include "ui/options/OptionsDialog.h"
 
 #include <wx/checkbox.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
 
 void FillGeneralPage(GeneralPage& page, const GeneralConfig& general) {
     const LanguageList languages = GetAvailableLanguages(PathFromWide(general.LanguagesPath));
-    for (const LanguageEntry& language : languages) page.AppendLanguage(language.id, language.name);
+    for (const LanguageEntry& language : languages)
+        page.AppendLanguage(language.id, GetNativeLanguageName(language.id, language.name));
     page.SelectLanguage(ContainsLanguage(languages, general.LanguageId) ? general.LanguageId : GetBuiltInLanguage().id);
 
     page.AutorunBox().SetValue(general.AutorunAtStartup);
@@ -60,4 +63,6 @@ void FillOptionsDialog(OptionsDialog& dialog, const Config& settings, const HotK
     FillGeneralPage(dialog.General(), settings.general);
     FillHotKeysPage(dialog.HotKeys(), settings.hotKeys, hotKeys);
     FillMousePage(dialog.Mouse(), settings.mouse);
+    // The filled pages may need more room than the empty ones it was fitted to.
+    dialog.GetSizer()->SetSizeHints(&dialog);
 }

@@ -100,14 +100,33 @@ void HotKeysPage::SizeList() {
     list_->SetColumnWidth(0, wxLIST_AUTOSIZE);
     list_->SetColumnWidth(0, std::max(list_->GetColumnWidth(0), longest + IconSize + 16));
     list_->SetColumnWidth(1, 18 * dc.GetCharWidth());
+    SetListMinSize();
+}
+
+void HotKeysPage::SetListMinSize() {
     wxRect row;
     list_->GetItemRect(0, row);
     const int rows = list_->GetItemCount();
     list_->SetMinSize(wxSize(list_->GetColumnWidth(0) + list_->GetColumnWidth(1) + 4, (rows + 1) * (row.height + 1)));
+    // The notebook and the dialog size themselves by the largest page.
+    InvalidateBestSize();
+}
+
+// Key names are English and sequences can be long ("Ctrl + Alt + Numpad 0"):
+// the column grows to show each one whole, and the page with it.
+void HotKeysPage::FitKeyColumn(const wxString& text) {
+    wxClientDC dc(list_);
+    dc.SetFont(list_->GetFont());
+    const int needed = dc.GetTextExtent(text).x + 3 * dc.GetCharWidth();
+    if (needed <= list_->GetColumnWidth(1)) return;
+    list_->SetColumnWidth(1, needed);
+    SetListMinSize();
 }
 
 void HotKeysPage::ShowKeySequence(HotKeyIds id, const KeySequence& sequence) {
-    if (!list_->SetItem(id, 1, sequence.ToString())) throw wxWidgetsError("Can't set item of list view.");
+    const wxString text = sequence.ToString();
+    if (!list_->SetItem(id, 1, text)) throw wxWidgetsError("Can't set item of list view.");
+    FitKeyColumn(text);
 }
 
 // Changes are made on copies and swapped in, so a failure leaves the row as it was.

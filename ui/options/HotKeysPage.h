@@ -62,6 +62,8 @@ private:
     void FillImageList();
     void InsertRows();
     void SizeList();
+    void SetListMinSize();
+    void FitKeyColumn(const wxString& text);
     void ShowKeySequence(HotKeyIds id, const KeySequence& sequence);
     // Runs a change of row `id`; a failure leaves as SetHotKeyError naming the row, "Changed" follows success.
     template <class Change>
