@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/demos/ScreenshotSupport.h"
 
+#include "app/LayoutDirection.h"
+#include "settings/InterfaceLanguage.h"
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
@@ -21,6 +24,9 @@ void UseCatalogue(const wxString& path) {
     translations->SetLoader(new CatalogueFile(path));
     translations->SetLanguage("de");
     translations->AddCatalog("sonari", wxLANGUAGE_ENGLISH_US);
+    // Mirrored as the program mirrors an interface in a right-to-left language.
+    const wxString language = translations->GetHeaderValue("Language", "sonari");
+    FollowInterfaceDirection(IsRightToLeftLanguage(language.utf8_string()));
 }
 
 wxString StartScreenshotDemo(int argc, char** argv) {
