@@ -11,6 +11,7 @@
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/HelpDialog.h"
 #include "ui/dialogs/HelpRows.h"
+#include "ui/dialogs/QuitQuestion.h"
 #include "ui/options/HotKeysPage.h"
 #include "ui/options/OptionsDialog.h"
 #include "ui/MainMenu.h"
@@ -18,7 +19,6 @@
 #include "ui/SystemTrayIcon.h"
 
 #include <wx/app.h>
-#include <wx/msgdlg.h>
 #include <wx/translation.h>
 
 #include <functional>
@@ -61,10 +61,7 @@ void ExitCommand::operator()() const { wxTheApp->ExitMainLoop(); }
 void ExitWithConfirmCommand::operator()() {
     if (asking) return;
     const FlagGuard guard(asking);
-    if (wxMessageBox(wxGetTranslation("Are you sure you want to quit Sonari?"), "Sonari", wxYES_NO | wxICON_QUESTION) ==
-        wxYES) {
-        ExitCommand()();
-    }
+    if (AskToQuit()) ExitCommand()();
 }
 
 void ShowOptionsCommand::operator()(int page) {

@@ -68,7 +68,7 @@ ErrorDialog::ErrorDialog(const Core::ErrorString& message, const Core::ErrorStri
                                          "staticText");
     auto* icon = new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_ERROR, wxART_MESSAGE_BOX),
                                     wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
-    auto* okButton = new wxButton(this, wxID_OK, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+    auto* okButton = new wxButton(this, wxID_OK, wxGetTranslation("OK"), wxDefaultPosition, wxDefaultSize, 0,
                                   wxDefaultValidator, "button");
     okButton->SetFocus();
 

@@ -13,6 +13,7 @@
 #include "ui/dialogs/HelpDialog.h"
 #include "ui/dialogs/HelpPages.h"
 #include "ui/dialogs/NonregisteredHotKeysDialog.h"
+#include "ui/dialogs/QuitQuestion.h"
 
 #include "tools/demos/ScreenshotSupport.h"
 
@@ -20,7 +21,6 @@
 #include <wx/evtloop.h>
 #include <wx/html/htmlwin.h>
 #include <wx/init.h>
-#include <wx/msgdlg.h>
 #include <wx/timer.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                 CloseNativeModalWindows();
             });
             shot.StartOnce(1000);
-            wxMessageBox(wxGetTranslation("Are you sure you want to quit Sonari?"), "Sonari", wxYES_NO | wxICON_QUESTION);
+            AskToQuit();
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "failed: %s\n", error.what());

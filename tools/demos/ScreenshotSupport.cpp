@@ -3,9 +3,11 @@
 
 #include "app/LayoutDirection.h"
 #include "settings/InterfaceLanguage.h"
+#include "settings/Wx28Languages.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/intl.h>
 #include <wx/toplevel.h>
@@ -24,9 +26,10 @@ void UseCatalogue(const wxString& path) {
     translations->SetLoader(new CatalogueFile(path));
     translations->SetLanguage("de");
     translations->AddCatalog("sonari", wxLANGUAGE_ENGLISH_US);
-    // Mirrored as the program mirrors an interface in a right-to-left language.
-    const wxString language = translations->GetHeaderValue("Language", "sonari");
-    FollowInterfaceDirection(IsRightToLeftLanguage(language.utf8_string()));
+    // Mirrored as the program mirrors an interface in a right-to-left
+    // language, known by the catalogue's name as the program knows it.
+    const Wx28Language* language = FindWx28LanguageByName(wxFileName(path).GetName().utf8_string());
+    FollowInterfaceDirection(language && IsRightToLeftLanguage(language->canonicalName));
 }
 
 wxString StartScreenshotDemo(int argc, char** argv) {

@@ -7,6 +7,8 @@
 #include "ui/dialogs/TextLabel.h"
 #include "ui/options/HotKeyEdit.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -25,11 +27,16 @@ void EditHotKeyDialog::Build(const wxString& command, const KeySequence& current
     SetTitle(_("Edit hot key"));
 
     prompt_ = new TextLabel(_("Press new hot key"), this);
+    // Room for the longer of its two texts, so that a refusal is never cut short.
+    const int promptWidth = std::max(prompt_->GetTextExtent(_("Press new hot key")).x,
+                                     prompt_->GetTextExtent(_("This hot key is used already!")).x);
+    prompt_->SetMinSize(wxSize(promptWidth + 2 * prompt_->GetCharWidth(), -1));
     edit_ = new HotKeyEdit(this);
     edit_->SetMinSize(wxSize(200, -1));
     edit_->SetFocus();
-    ok_ = AddButton(wxID_OK, wxEmptyString);
-    AddButton(wxID_CANCEL, wxEmptyString);
+    // Labelled by our catalogue: the stock labels follow the system's language.
+    ok_ = AddButton(wxID_OK, _("OK"));
+    AddButton(wxID_CANCEL, _("Cancel"));
     ok_->Disable();
 
     auto* grid = new wxFlexGridSizer(2, 3, 0, 0);

@@ -67,6 +67,12 @@ void HotKeysPage::Build() {
 
     edit_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { editClicked_(); });
     list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { editClicked_(); });
+    // A dialog made wider by another page leaves no empty column at the right.
+    list_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        const int rest = list_->GetClientSize().x - list_->GetColumnWidth(0);
+        if (rest > list_->GetColumnWidth(1)) list_->SetColumnWidth(1, rest);
+    });
     reset_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { resetClicked_(); });
 }
 
