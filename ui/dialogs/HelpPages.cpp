@@ -80,8 +80,21 @@ wxString HotKeysPage(const HelpRows& rows) {
 
 }  // namespace
 
+wxString WithBreaksAfterWideStops(const wxString& html) {
+    // 、 。 ， ； ： ！ ？ ） 」 』
+    static const wxString stops = wxString::FromUTF8("\u3001\u3002\uFF0C\uFF1B\uFF1A\uFF01\uFF1F\uFF09\u300D\u300F");
+    wxString broken;
+    broken.reserve(html.length());
+    for (auto c = html.begin(); c != html.end(); ++c) {
+        broken += *c;
+        const auto next = c + 1;
+        if (stops.Find(*c) != wxNOT_FOUND && next != html.end() && *next != ' ' && *next != '<') broken += ' ';
+    }
+    return broken;
+}
+
 wxString MakeHelpPage(const wxString& name, const HelpRows& rows) {
-    if (name == HowToUsePageName) return HowToUsePage();
-    if (name == HotKeysPageName) return HotKeysPage(rows);
+    if (name == HowToUsePageName) return WithBreaksAfterWideStops(HowToUsePage());
+    if (name == HotKeysPageName) return WithBreaksAfterWideStops(HotKeysPage(rows));
     return wxString();
 }

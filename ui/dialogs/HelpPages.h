@@ -12,3 +12,8 @@ inline constexpr const char* HotKeysPageName = "hotKeysPage";
 // The HTML of the named page: the fixed guide, or the hot-key table built
 // from `rows`; "" for any other name.
 wxString MakeHelpPage(const wxString& name, const HelpRows& rows);
+
+// The HTML view breaks lines only at spaces, and Japanese and Chinese put
+// none between words: a space after each of their full-width stops and
+// closing brackets lets a line break there instead of running off the page.
+wxString WithBreaksAfterWideStops(const wxString& html);

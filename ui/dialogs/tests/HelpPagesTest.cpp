@@ -68,4 +68,20 @@ TEST(HelpPagesTest, OtherNamesGiveNoPage) {
         EXPECT_EQ("", MakeHelpPage(name, {{"a", "b"}})) << name;
 }
 
+TEST(HelpPagesTest, JapaneseAndChineseTextMayBreakAfterItsStops) {
+    const struct {
+        const char* html;
+        const char* broken;
+    } cases[] = {
+        {"音量を、最大に。次", "音量を、 最大に。 次"},
+        {"左，右；上：下！", "左， 右； 上： 下！"},
+        {"「ボタン」を押す", "「ボタン」 を押す"},
+        {"终了。</p>", "终了。</p>"},        // before a tag: nothing to break
+        {"终了。 次", "终了。 次"},           // a space already there
+        {"Ctrl+Alt, then 5. Done", "Ctrl+Alt, then 5. Done"},  // other scripts untouched
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.broken, WithBreaksAfterWideStops(wxString::FromUTF8(c.html)).utf8_string()) << c.html;
+}
+
 }  // namespace
