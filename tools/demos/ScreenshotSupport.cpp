@@ -16,6 +16,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// Lays windows out as the program's application object does, so that a
+// right-to-left catalogue mirrors them the same way.
+class DemoApp : public wxApp {
+public:
+    wxLayoutDirection GetLayoutDirection() const override { return DefaultLayoutDirection(*this); }
+};
+
+}  // namespace
+
 wxMsgCatalog* CatalogueFile::LoadCatalog(const wxString& domain, const wxString&) {
     return wxMsgCatalog::CreateFromFile(path_, domain);
 }
@@ -37,7 +48,7 @@ wxString StartScreenshotDemo(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [CATALOGUE.mo]\n", argv[0]);
         return {};
     }
-    wxApp::SetInstance(new wxApp());
+    wxApp::SetInstance(new DemoApp());
     int toolkitArgc = 1;  // the toolkit would take our arguments for its own options
     if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->CallOnInit()) return {};
     if (argc > 2) UseCatalogue(wxString::FromUTF8(argv[2]));
