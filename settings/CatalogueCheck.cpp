@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace {
 
@@ -53,15 +52,16 @@ private:
     bool swapped_;
 };
 
-std::string Lowercase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return lower;
+bool SameIgnoringCase(std::string_view a, std::string_view b) noexcept {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// Known by every iconv and by the toolkit's own converters, one byte a character.
-constexpr std::array SingleByteCharsets{
+// Known by every iconv and by the toolkit's own converters: UTF-8, and the
+// sets of one byte a character.
+constexpr std::array SafeCharsets{
+    "utf-8",        "utf8",
     "us-ascii",     "ascii",        "ansi_x3.4-1968", "iso-8859-1",   "iso-8859-2",   "iso-8859-3",
     "iso-8859-4",   "iso-8859-5",   "iso-8859-6",     "iso-8859-7",   "iso-8859-8",   "iso-8859-9",
     "iso-8859-10",  "iso-8859-13",  "iso-8859-14",    "iso-8859-15",  "iso-8859-16",  "koi8-r",
@@ -86,10 +86,8 @@ std::string_view DeclaredCatalogueCharset(std::string_view header) noexcept {
 
 bool IsSafeCatalogueCharset(std::string_view charset) noexcept {
     if (charset.empty() || charset == "CHARSET") return true;
-    if (charset.size() > 32) return false;
-    const std::string name = Lowercase(charset);
-    if (name == "utf-8" || name == "utf8") return true;
-    return std::find(SingleByteCharsets.begin(), SingleByteCharsets.end(), name) != SingleByteCharsets.end();
+    return std::any_of(SafeCharsets.begin(), SafeCharsets.end(),
+                       [&](std::string_view safe) { return SameIgnoringCase(charset, safe); });
 }
 
 bool IsSoundCatalogue(std::string_view bytes) noexcept {
