@@ -21,6 +21,8 @@ std::string SkipReason(const testing::TestResult& result) {
         const auto& part = result.GetTestPartResult(i);
         if (part.type() == testing::TestPartResult::kSkip && part.message()) reason += part.message();
     }
+    // The test's own words, without the scoped traces the framework appends.
+    if (const auto trace = reason.find("\nGoogle Test trace:"); trace != std::string::npos) reason.erase(trace);
     for (char& c : reason)
         if (c == '\n' || c == '\r') c = ' ';
     while (!reason.empty() && reason.back() == ' ') reason.pop_back();
