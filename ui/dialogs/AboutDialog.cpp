@@ -26,7 +26,7 @@ AboutDialog::AboutDialog(const wxBitmap& logo, const wxString& productName, cons
         wxString message = noticeLine + "\n" + webAddress;
         if (!translator.empty()) message << "\n\n" << translator;
         SetMessage(message);
-        AddButton(wxID_OK, wxEmptyString);
+        AddButton(wxID_OK, wxGetTranslation("OK"));  // the stock label follows the system's language
         Layout();
     });
 }

@@ -59,7 +59,12 @@ wxString TableRows(const HelpRows& rows) {
     wxString html;
     bool white = true;
     for (const auto& [command, keys] : rows) {
-        html << "<tr bgcolor=#" << (white ? "ffffff" : "f6faff") << "><td>" << command << "</td><td>" << keys
+        // Each sequence kept in one piece ("Ctrl + Alt + 1"): the view lays the
+        // pieces of a line out in the window's direction, which in a
+        // right-to-left language would put the keys in reverse order.
+        wxString sequences = keys;
+        sequences.Replace(" + ", "&nbsp;+&nbsp;");
+        html << "<tr bgcolor=#" << (white ? "ffffff" : "f6faff") << "><td>" << command << "</td><td>" << sequences
              << "</td></tr>";
         white = !white;
     }

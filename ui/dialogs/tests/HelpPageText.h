@@ -45,9 +45,9 @@ const wxString ThreeRowList =
     "Hot-Key List</font></h3><p><table cellpadding='3' border='0' cellspacing='2'><th bgcolor=#2B9900><b>"
     "<font color=#ffffff>Command</font></b></th><th bgcolor=#2B9900><b><font color=#ffffff>Hot-key</font>"
     "</b></th>"
-    "<tr bgcolor=#ffffff><td>One</td><td>Ctrl + A</td></tr>"
-    "<tr bgcolor=#f6faff><td>Two</td><td>Ctrl + B</td></tr>"
-    "<tr bgcolor=#ffffff><td>Three</td><td>Ctrl + C</td></tr>"
+    "<tr bgcolor=#ffffff><td>One</td><td>Ctrl&nbsp;+&nbsp;A</td></tr>"
+    "<tr bgcolor=#f6faff><td>Two</td><td>Ctrl&nbsp;+&nbsp;B</td></tr>"
+    "<tr bgcolor=#ffffff><td>Three</td><td>Ctrl&nbsp;+&nbsp;C</td></tr>"
     "</table></p></center>" +
     OptionsLink + "<p>Back to <a href='howToUsePage'>\"How To Use\"</a> page.</p></font></body></html>";
 

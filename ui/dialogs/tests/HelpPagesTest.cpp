@@ -53,7 +53,7 @@ TEST(HelpPagesTest, SixteenRowsStartWhiteAndEndPale) {
     ASSERT_EQ(16u, colours.size());
     EXPECT_EQ("ffffff", colours.front());
     EXPECT_EQ("f6faff", colours.back());
-    EXPECT_NE(wxString::npos, page.find("<tr bgcolor=#f6faff><td>Exit</td><td>Ctrl + Alt + Z</td></tr></table>"));
+    EXPECT_NE(wxString::npos, page.find("<tr bgcolor=#f6faff><td>Exit</td><td>Ctrl&nbsp;+&nbsp;Alt&nbsp;+&nbsp;Z</td></tr></table>"));
 }
 
 TEST(HelpPagesTest, PercentSignsInRowsStayAsTheyAre) {
