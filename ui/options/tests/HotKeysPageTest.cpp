@@ -71,6 +71,20 @@ TEST_F(HotKeysPageTest, AKeySequenceIsShownAndAnnouncedWithoutTouchingTheIcon) {
     EXPECT_EQ(1, changes);
 }
 
+// The longest sequences are wider than the column's first width: it grows to
+// show each whole, and the list with it, so nothing is cut at the edge.
+TEST_F(HotKeysPageTest, TheKeyColumnGrowsToShowTheLongestSequence) {
+    const KeySequence longest(Modifiers(Modifiers::Ctrl | Modifiers::Alt | Modifiers::Shift | Modifiers::Win),
+                              VirtualKey(0x60));  // Numpad 0
+    page->SetHotKey(MuteSound, longest);
+    wxListView& list = page->List();
+    wxClientDC dc(&list);
+    dc.SetFont(list.GetFont());
+    const int text = dc.GetTextExtent(longest.ToString()).x;
+    EXPECT_GT(list.GetColumnWidth(1), text) << longest.ToString();
+    EXPECT_GE(list.GetMinSize().x, list.GetColumnWidth(0) + text);
+}
+
 TEST_F(HotKeysPageTest, EditingARowTwiceKeepsOnlyTheSecondHotKeyPending) {
     auto first = std::make_shared<HotKey>(KeySequence(Modifiers(Modifiers::Ctrl | Modifiers::Shift), VirtualKey(0x75)));
     auto second =
