@@ -6,6 +6,10 @@
 
 #include <wx/menu.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 namespace {
 
 constexpr const char* Interface = "com.canonical.dbusmenu";
@@ -94,6 +98,26 @@ wxString MnemonicLabel(const wxString& label) {
     return out;
 }
 
+// The strings of an "as" value.
+std::vector<std::string> Strings(GVariant* array) {
+    std::vector<std::string> strings;
+    GVariantIter iter;
+    g_variant_iter_init(&iter, array);
+    const char* each;
+    while (g_variant_iter_next(&iter, "&s", &each)) strings.emplace_back(each);
+    return strings;
+}
+
+// The ints of an "ai" value.
+std::vector<int> Ints(GVariant* array) {
+    std::vector<int> ints;
+    GVariantIter iter;
+    g_variant_iter_init(&iter, array);
+    gint32 each;
+    while (g_variant_iter_next(&iter, "i", &each)) ints.push_back(each);
+    return ints;
+}
+
 }  // namespace
 
 DBusMenu::DBusMenu(GDBusConnection* bus, std::function<void()> menuWanted)
@@ -112,14 +136,27 @@ DBusMenu::~DBusMenu() {
     if (registration_) g_dbus_connection_unregister_object(bus_, registration_);
 }
 
+// Depth-first: an item's submenu is numbered right after the item, before
+// the item's next sibling.
+void DBusMenu::AddEntries(const wxMenu& menu, int parent, std::vector<Entry>& entries,
+                          std::vector<wxMenuItem*>& items) {
+    for (wxMenuItem* item : menu.GetMenuItems()) {
+        const Toggle toggle = item->IsRadio() ? Toggle::Radio : item->IsCheck() ? Toggle::Checkmark : Toggle::None;
+        entries.push_back({parent, item->IsSeparator(), item->IsSubMenu(), item->IsEnabled(), toggle,
+                           toggle != Toggle::None && item->IsChecked(),
+                           MnemonicLabel(item->GetItemLabel().BeforeFirst('\t'))});
+        items.push_back(item);
+        if (const wxMenu* submenu = item->GetSubMenu())
+            AddEntries(*submenu, static_cast<int>(entries.size()), entries, items);
+    }
+}
+
 void DBusMenu::SetMenu(std::shared_ptr<wxMenu> menu) {
     std::vector<Entry> entries;
-    if (menu) {
-        for (const wxMenuItem* item : menu->GetMenuItems()) {
-            entries.push_back({item->GetId(), item->IsSeparator(), item->IsEnabled(), MnemonicLabel(item->GetItemLabel())});
-        }
-    }
+    std::vector<wxMenuItem*> items;
+    if (menu) AddEntries(*menu, 0, entries, items);
     menu_ = std::move(menu);
+    items_ = std::move(items);
     if (entries == entries_) return;
     entries_ = std::move(entries);
     ++revision_;
@@ -133,45 +170,75 @@ void DBusMenu::EnsureMenu() {
     if (!menu_ && menuWanted_) menuWanted_();
 }
 
-// Item 0 is the root; items 1 ... n are the menu's entries by position.
-GVariant* DBusMenu::PropertiesOf(int id) const {
+bool DBusMenu::RenewMenu() {
+    const guint32 before = revision_;
+    menu_.reset();
+    items_.clear();
+    EnsureMenu();
+    return revision_ != before;
+}
+
+// Item 0 is the root; items 1 ... n are the menu's entries, submenus included.
+GVariant* DBusMenu::PropertiesOf(int id, const std::vector<std::string>& names) const {
     GVariantBuilder props;
     g_variant_builder_init(&props, G_VARIANT_TYPE("a{sv}"));
+    const auto add = [&](const char* name, GVariant* value) {
+        if (names.empty() || std::find(names.begin(), names.end(), name) != names.end()) {
+            g_variant_builder_add(&props, "{sv}", name, value);
+        } else {
+            g_variant_unref(g_variant_ref_sink(value));
+        }
+    };
     if (id == 0) {
-        g_variant_builder_add(&props, "{sv}", "children-display", g_variant_new_string("submenu"));
-    } else if (id > 0 && static_cast<size_t>(id) <= entries_.size()) {
+        add("children-display", g_variant_new_string("submenu"));
+    } else if (IsItem(id)) {
         const Entry& entry = entries_[id - 1];
         if (entry.separator) {
-            g_variant_builder_add(&props, "{sv}", "type", g_variant_new_string("separator"));
+            add("type", g_variant_new_string("separator"));
         } else {
-            g_variant_builder_add(&props, "{sv}", "label", g_variant_new_string(entry.label.utf8_str()));
-            g_variant_builder_add(&props, "{sv}", "enabled", g_variant_new_boolean(entry.enabled));
+            add("label", g_variant_new_string(entry.label.utf8_str()));
+            add("enabled", g_variant_new_boolean(entry.enabled));
+            if (entry.submenu) add("children-display", g_variant_new_string("submenu"));
+            if (entry.toggle != Toggle::None) {
+                add("toggle-type", g_variant_new_string(entry.toggle == Toggle::Radio ? "radio" : "checkmark"));
+                add("toggle-state", g_variant_new_int32(entry.checked ? 1 : 0));
+            }
         }
-        g_variant_builder_add(&props, "{sv}", "visible", g_variant_new_boolean(TRUE));
+        add("visible", g_variant_new_boolean(TRUE));
     }
     return g_variant_builder_end(&props);
 }
 
-GVariant* DBusMenu::Layout(int parent) const {
+GVariant* DBusMenu::Layout(int parent, int depth, const std::vector<std::string>& names) const {
     GVariantBuilder children;
     g_variant_builder_init(&children, G_VARIANT_TYPE("av"));
-    if (parent == 0) {
-        for (size_t id = 1; id <= entries_.size(); ++id) {
-            GVariant* child = g_variant_new("(i@a{sv}@av)", static_cast<int>(id), PropertiesOf(static_cast<int>(id)),
-                                            g_variant_new_array(G_VARIANT_TYPE_VARIANT, nullptr, 0));
-            g_variant_builder_add(&children, "v", child);
+    if (depth != 0) {
+        for (size_t index = 0; index < entries_.size(); ++index) {
+            if (entries_[index].parent != parent) continue;
+            const int below = depth < 0 ? depth : depth - 1;
+            g_variant_builder_add(&children, "v", Layout(static_cast<int>(index) + 1, below, names));
         }
     }
-    return g_variant_new("(i@a{sv}@av)", parent, PropertiesOf(parent), g_variant_builder_end(&children));
+    return g_variant_new("(i@a{sv}@av)", parent, PropertiesOf(parent, names), g_variant_builder_end(&children));
 }
 
 bool DBusMenu::Clicked(int id) {
-    if (id <= 0 || static_cast<size_t>(id) > entries_.size() || !menu_) return false;
+    if (!IsItem(id)) return false;
+    if (id == 0) return true;
+    if (!menu_) return false;
     const Entry& entry = entries_[id - 1];
-    if (entry.separator || !entry.enabled) return true;
+    if (entry.separator || entry.submenu || !entry.enabled) return true;
+    // A radio item is checked by its click, a check item turns over; the
+    // event carries the state the click gives, as a popped-up menu's would.
+    const int checked = entry.toggle == Toggle::Radio ? 1 : entry.toggle == Toggle::Checkmark ? !entry.checked : -1;
+    const wxMenuItem* item = items_[id - 1];
     // After the answer: a command may open a modal window, and the desktop
-    // waits for the answer before it closes its menu.
-    GuiThread::PostWhileAlive(alive_, [menu = menu_, toolkitId = entry.toolkitId] { menu->SendEvent(toolkitId); });
+    // waits for the answer before it closes its menu. The top menu keeps the
+    // submenu holding the item alive; an event the submenu leaves unhandled
+    // goes on to the menus above it, so a handler bound on either is reached.
+    GuiThread::PostWhileAlive(alive_, [menu = menu_, holder = item->GetMenu(), toolkitId = item->GetId(), checked] {
+        holder->SendEvent(toolkitId, checked);
+    });
     return true;
 }
 
@@ -181,35 +248,45 @@ void DBusMenu::OnMethodCall(GDBusConnection*, const char*, const char*, const ch
     const std::string name = method;
     if (name == "GetLayout") {
         gint32 parent = 0, depth = 0;
-        g_variant_get(parameters, "(ii^a&s)", &parent, &depth, nullptr);
+        GVariant* names = nullptr;
+        g_variant_get(parameters, "(ii@as)", &parent, &depth, &names);
+        const std::vector<std::string> wanted = Strings(names);
+        g_variant_unref(names);
         menu.EnsureMenu();
-        if (parent < 0 || static_cast<size_t>(parent) > menu.entries_.size()) {
+        if (!menu.IsItem(parent)) {
             g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no such item");
             return;
         }
-        g_dbus_method_invocation_return_value(invocation,
-                                              g_variant_new("(u@(ia{sv}av))", menu.revision_, menu.Layout(parent)));
+        g_dbus_method_invocation_return_value(
+            invocation, g_variant_new("(u@(ia{sv}av))", menu.revision_, menu.Layout(parent, depth, wanted)));
     } else if (name == "GetGroupProperties") {
-        GVariantIter* ids = nullptr;
-        g_variant_get(parameters, "(ai^a&s)", &ids, nullptr);
+        GVariant* ids = nullptr;
+        GVariant* names = nullptr;
+        g_variant_get(parameters, "(@ai@as)", &ids, &names);
+        std::vector<int> wanted = Ints(ids);
+        const std::vector<std::string> wantedNames = Strings(names);
+        g_variant_unref(ids);
+        g_variant_unref(names);
         menu.EnsureMenu();
         GVariantBuilder result;
         g_variant_builder_init(&result, G_VARIANT_TYPE("a(ia{sv})"));
-        std::vector<int> wanted;
-        gint32 id;
-        while (g_variant_iter_next(ids, "i", &id)) wanted.push_back(id);
-        g_variant_iter_free(ids);
         if (wanted.empty())
             for (size_t i = 0; i <= menu.entries_.size(); ++i) wanted.push_back(static_cast<int>(i));
-        for (const int each : wanted) g_variant_builder_add(&result, "(i@a{sv})", each, menu.PropertiesOf(each));
+        for (const int each : wanted) {
+            if (menu.IsItem(each))
+                g_variant_builder_add(&result, "(i@a{sv})", each, menu.PropertiesOf(each, wantedNames));
+        }
         g_dbus_method_invocation_return_value(invocation, g_variant_new("(@a(ia{sv}))", g_variant_builder_end(&result)));
     } else if (name == "GetProperty") {
         gint32 id = 0;
         const char* property = nullptr;
         g_variant_get(parameters, "(i&s)", &id, &property);
         menu.EnsureMenu();
-        GVariant* props = menu.PropertiesOf(id);
-        g_variant_ref_sink(props);
+        if (!menu.IsItem(id)) {
+            g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no such item");
+            return;
+        }
+        GVariant* props = g_variant_ref_sink(menu.PropertiesOf(id, {}));
         GVariant* value = g_variant_lookup_value(props, property, nullptr);
         g_variant_unref(props);
         if (!value) {
@@ -222,7 +299,7 @@ void DBusMenu::OnMethodCall(GDBusConnection*, const char*, const char*, const ch
         gint32 id = 0;
         const char* event = nullptr;
         g_variant_get(parameters, "(i&svu)", &id, &event, nullptr, nullptr);
-        const bool known = std::string(event) != "clicked" || menu.Clicked(id);
+        const bool known = std::string(event) == "clicked" ? menu.Clicked(id) : menu.IsItem(id);
         if (!known) {
             g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no such item");
             return;
@@ -238,26 +315,49 @@ void DBusMenu::OnMethodCall(GDBusConnection*, const char*, const char*, const ch
         GVariant* data;
         guint32 timestamp;
         while (g_variant_iter_next(events, "(i&svu)", &id, &event, &data, &timestamp)) {
-            if (std::string(event) == "clicked" && !menu.Clicked(id)) g_variant_builder_add(&errors, "i", id);
+            const bool known = std::string(event) == "clicked" ? menu.Clicked(id) : menu.IsItem(id);
+            if (!known) g_variant_builder_add(&errors, "i", id);
             g_variant_unref(data);
         }
         g_variant_iter_free(events);
         g_dbus_method_invocation_return_value(invocation, g_variant_new("(@ai)", g_variant_builder_end(&errors)));
     } else if (name == "AboutToShow" || name == "AboutToShowGroup") {
-        // A fresh menu for every showing, so its texts follow the interface language.
-        const guint32 before = menu.revision_;
-        menu.menu_.reset();
-        menu.EnsureMenu();
-        const bool changed = menu.revision_ != before;
+        std::vector<int> ids;
         if (name == "AboutToShow") {
+            gint32 id = 0;
+            g_variant_get(parameters, "(i)", &id);
+            ids.push_back(id);
+        } else {
+            GVariant* group = nullptr;
+            g_variant_get(parameters, "(@ai)", &group);
+            ids = Ints(group);
+            g_variant_unref(group);
+        }
+        // An id is the desktop's to name when the menu it last saw had it.
+        std::vector<int> unknown;
+        for (const int id : ids)
+            if (!menu.IsItem(id)) unknown.push_back(id);
+        // A fresh menu for every showing, of a submenu too, so its texts
+        // follow the interface language and its choices what they offer now.
+        // A change renumbers the items for the desktop, and LayoutUpdated
+        // tells it to fetch the whole menu again.
+        const bool changed = menu.RenewMenu();
+        std::erase_if(unknown, [&](int id) { return menu.IsItem(id); });
+        if (name == "AboutToShow") {
+            if (!unknown.empty()) {
+                g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS,
+                                                      "no such item");
+                return;
+            }
             g_dbus_method_invocation_return_value(invocation, g_variant_new("(b)", changed));
         } else {
-            GVariantBuilder updates;
+            GVariantBuilder updates, errors;
             g_variant_builder_init(&updates, G_VARIANT_TYPE("ai"));
+            g_variant_builder_init(&errors, G_VARIANT_TYPE("ai"));
             if (changed) g_variant_builder_add(&updates, "i", 0);
+            for (const int id : unknown) g_variant_builder_add(&errors, "i", id);
             g_dbus_method_invocation_return_value(
-                invocation, g_variant_new("(@ai@ai)", g_variant_builder_end(&updates),
-                                          g_variant_new_array(G_VARIANT_TYPE_INT32, nullptr, 0)));
+                invocation, g_variant_new("(@ai@ai)", g_variant_builder_end(&updates), g_variant_builder_end(&errors)));
         }
     } else {
         g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD, "no method %s",

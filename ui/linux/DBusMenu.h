@@ -6,20 +6,26 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class wxMenu;
+class wxMenuItem;
 
 // A menu published on the session bus as com.canonical.dbusmenu, for a
-// desktop that draws the tray's menu itself. The menu is a toolkit menu whose
-// items are numbered by position; a click the desktop reports is sent to it as
-// the item's menu event, after the call has been answered, on the GUI thread.
+// desktop that draws the tray's menu itself. The menu is a toolkit menu,
+// submenus included; its items are numbered in the order a depth-first walk
+// meets them, so an id names the same item for as long as one menu is
+// published, and the desktop is told when a new menu changes what it shows. A
+// click the desktop reports is sent to the menu holding the item as the item's
+// menu event, after the call has been answered, on the GUI thread.
 class DBusMenu {
 public:
     static constexpr const char* ObjectPath = "/MenuBar";
 
     // `menuWanted` is called whenever the desktop is about to show the menu
-    // (and before the first layout), to hand a fresh one to SetMenu.
+    // or one of its submenus (and before the first layout), to hand a fresh
+    // one to SetMenu.
     DBusMenu(GDBusConnection* bus, std::function<void()> menuWanted);
     ~DBusMenu();
     DBusMenu(const DBusMenu&) = delete;
@@ -30,10 +36,17 @@ public:
     void SetMenu(std::shared_ptr<wxMenu> menu);
 
 private:
+    enum class Toggle { None, Checkmark, Radio };
+
+    // What the desktop is shown of an item: two menus that give the same
+    // entries look the same to it, ids included.
     struct Entry {
-        int toolkitId;
+        int parent;  // the id of the entry whose submenu holds it, 0 for the top menu
         bool separator;
+        bool submenu;
         bool enabled;
+        Toggle toggle;
+        bool checked;
         wxString label;  // with '_' before the mnemonic, as dbusmenu writes it
         bool operator==(const Entry&) const = default;
     };
@@ -44,9 +57,16 @@ private:
     static GVariant* OnGetProperty(GDBusConnection*, const char* sender, const char* path, const char* interface,
                                    const char* property, GError** error, gpointer self);
 
+    static void AddEntries(const wxMenu& menu, int parent, std::vector<Entry>& entries,
+                           std::vector<wxMenuItem*>& items);
     void EnsureMenu();
-    GVariant* Layout(int parent) const;
-    GVariant* PropertiesOf(int id) const;
+    // Drops the menu and asks for a fresh one; true when the desktop was told of a change.
+    bool RenewMenu();
+    bool IsItem(int id) const { return id >= 0 && static_cast<size_t>(id) <= entries_.size(); }
+    // The properties `names` asks for; all of them when it is empty.
+    GVariant* PropertiesOf(int id, const std::vector<std::string>& names) const;
+    // `depth` levels of children below `parent`: -1 for all, 0 for none.
+    GVariant* Layout(int parent, int depth, const std::vector<std::string>& names) const;
     // False for an id that names no item.
     bool Clicked(int id);
 
@@ -54,7 +74,8 @@ private:
     guint registration_ = 0;
     std::function<void()> menuWanted_;
     std::shared_ptr<wxMenu> menu_;
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;     // entry n has id n + 1
+    std::vector<wxMenuItem*> items_;  // in menu_, by entry; empty without a menu
     guint32 revision_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
