@@ -115,6 +115,7 @@ void Application::ConnectSignals() {
 
     hotKeys->ConnectPressed(ShowOptions, [&c] { c.showOptions(0); });
     hotKeys->ConnectPressed(Exit, std::ref(c.exitWithConfirm));
+    hotKeys->ConnectPressed(NextOutputDevice, std::ref(c.nextOutputDevice));
     trayIcon->ConnectLeftButtonDown([&c] { c.showOptions(0); });
     trayIcon->ConnectMenuRequested(std::ref(c.showMainMenu));
     trayIcon->ConnectWheelScrolledUp(std::ref(c.incVolume));

@@ -25,7 +25,9 @@ Commands::Commands(OptionsHost& host, Config& settings, TrayIconList& trayIcons,
       // The options reach the commands declared after them too; they are only used once the set is built.
       showOptions(OptionsTargets{host, settings, volumeControl, trayIcon, trayIcons, hotKeys, onscreenDisplay,
                                  mouseHook, incVolume, decVolume, showOnscreenDisplay, testVolume}),
-      showMainMenu(trayIcon, *this),
+      showMainMenu(trayIcon, volumeControl, *this),
       showHelp(hotKeys, settings, showOptions),
       showOnscreenDisplay(settings.general.ShowOnScreenDisplay, onscreenDisplay),
-      testVolume(settings.general.PlaySound) {}
+      testVolume(settings.general.PlaySound),
+      chooseOutputDevice(volumeControl, showOnscreenDisplay),
+      nextOutputDevice(volumeControl, showOnscreenDisplay, trayIcon) {}

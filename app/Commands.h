@@ -3,6 +3,7 @@
 
 #include "app/FeedbackCommands.h"
 #include "app/OptionsTargets.h"
+#include "app/OutputDeviceCommands.h"
 #include "app/VolumeCommands.h"
 #include "app/WindowCommands.h"
 #include "input/HotKeyIds.h"
@@ -40,4 +41,6 @@ public:
     ExitWithConfirmCommand exitWithConfirm;
     ShowOnscreenDisplayCommand showOnscreenDisplay;
     TestVolumeCommand testVolume;
+    ChooseOutputDeviceCommand chooseOutputDevice;
+    NextOutputDeviceCommand nextOutputDevice;
 };

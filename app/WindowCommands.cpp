@@ -41,12 +41,13 @@ private:
 }  // namespace
 
 void ShowMainMenuCommand::operator()() const {
-    auto menu = std::make_shared<MainMenu>();
+    auto menu = std::make_shared<MainMenu>(ListOutputDevices(volumeControl));
     try {
         menu->ConnectHelpClicked(std::ref(commands.showHelp));
         menu->ConnectOptionsClicked([this] { commands.showOptions(0); });
         menu->ConnectAboutClicked(std::ref(commands.showAbout));
         menu->ConnectExitClicked(std::ref(commands.exit));
+        menu->ConnectOutputDeviceChosen(std::cref(commands.chooseOutputDevice));
     } catch (const MainMenu::ConnectError& error) {
         ReportError(wxGetTranslation("Can't show main menu."), Core::GetDetails(error));
         return;

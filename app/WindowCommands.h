@@ -7,6 +7,7 @@ class Commands;
 struct Config;
 class HotKeyList;
 class SystemTrayIcon;
+class VolumeControl;
 
 // The commands that open windows or end the program.
 
@@ -24,11 +25,13 @@ public:
 
 class ShowMainMenuCommand {
 public:
-    ShowMainMenuCommand(SystemTrayIcon& trayIcon, Commands& commands) : trayIcon(trayIcon), commands(commands) {}
+    ShowMainMenuCommand(SystemTrayIcon& trayIcon, VolumeControl& volumeControl, Commands& commands)
+        : trayIcon(trayIcon), volumeControl(volumeControl), commands(commands) {}
 
     void operator()() const;
 
     SystemTrayIcon& trayIcon;
+    VolumeControl& volumeControl;  // for the outputs to choose from
     Commands& commands;
 };
 

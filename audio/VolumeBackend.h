@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "audio/OutputDevice.h"
+
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
+#include <vector>
 
 class VolumeControl;
 
@@ -22,6 +26,15 @@ public:
     virtual unsigned GetLevel() = 0;
     virtual bool IsMuted() = 0;
     virtual void Mute(bool mute) = 0;
+
+    // The outputs the sound system offers, in its own order, the default
+    // marked. A backend that cannot choose among outputs offers none.
+    virtual std::vector<OutputDevice> GetOutputDevices() { return {}; }
+    // Makes the output with this id the default. When it returns, the backend
+    // controls that output and has reported its level as when another
+    // program changes the default. A backend that offers no outputs raises
+    // VolumeControl::SetOutputDeviceError.
+    virtual void SetDefaultOutputDevice(const std::string& id);
 
 protected:
     // A report that comes before the facade has attached its handlers is dropped.

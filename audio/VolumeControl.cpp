@@ -14,6 +14,10 @@ VolumeControl::VolumeControl(std::unique_ptr<VolumeBackend> backend) : backend_(
 
 VolumeControl::~VolumeControl() = default;
 
+void VolumeBackend::SetDefaultOutputDevice(const std::string&) {
+    throw VolumeControl::SetOutputDeviceError();
+}
+
 void VolumeControl::Attach() {
     // The handlers refer to the signals themselves, so each report becomes a
     // synchronous emission on the thread that delivers it.
@@ -35,6 +39,14 @@ bool VolumeControl::IsMuted() {
 
 void VolumeControl::Mute(bool mute) {
     backend_->Mute(mute);
+}
+
+std::vector<OutputDevice> VolumeControl::GetOutputDevices() {
+    return backend_->GetOutputDevices();
+}
+
+void VolumeControl::SetDefaultOutputDevice(const std::string& id) {
+    backend_->SetDefaultOutputDevice(id);
 }
 
 boost::signals2::connection VolumeControl::ConnectLevelChanged(const LevelChangedSignal::slot_type& handler) {

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "audio/OutputDevice.h"
 #include "core/Error.h"
 
 #include <boost/signals2/connection.hpp>
 #include <boost/signals2/signal.hpp>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class VolumeBackend;
 
@@ -25,6 +28,8 @@ public:
     SONARI_ERROR(VolumeControl, GetLevelError, Error);
     SONARI_ERROR(VolumeControl, MuteError, Error);
     SONARI_ERROR(VolumeControl, IsMutedError, Error);
+    SONARI_ERROR(VolumeControl, GetOutputDevicesError, Error);
+    SONARI_ERROR(VolumeControl, SetOutputDeviceError, Error);
     SONARI_ERROR(VolumeControl, ConnectError, ::ConnectError);
     SONARI_ERROR(VolumeControl, FatalError, Core::FatalError);
 
@@ -46,6 +51,14 @@ public:
     unsigned GetLevel();
     bool IsMuted();
     void Mute(bool mute);
+
+    // The outputs to choose from, in the sound system's order; empty where
+    // the backend cannot choose. Raises GetOutputDevicesError.
+    std::vector<OutputDevice> GetOutputDevices();
+    // Makes the output with this id the default and controls it from now on;
+    // its level and mute state are reported as for any change of the
+    // default. Raises SetOutputDeviceError, also for an output that is gone.
+    void SetDefaultOutputDevice(const std::string& id);
 
     // "LevelChanged"(level): the output's level is now `level` percent.
     boost::signals2::connection ConnectLevelChanged(const LevelChangedSignal::slot_type& handler);

@@ -22,6 +22,7 @@ constexpr const char* Descriptions[HotKeyCount] = {
     wxTRANSLATE("Mute sound"),
     wxTRANSLATE("Show Options dialog"),
     wxTRANSLATE("Exit"),
+    wxTRANSLATE("Switch to the next output device"),
 };
 
 constexpr Modifiers CtrlAlt(Modifiers::Ctrl | Modifiers::Alt);
@@ -42,6 +43,7 @@ constexpr std::array<KeySequence, HotKeyCount> Defaults = {
     KeySequence(CtrlAlt, VirtualKey(0x60)),  // Numpad 0
     KeySequence(CtrlAlt, VirtualKey(0x4F)),  // O
     KeySequence(CtrlAlt, VirtualKey(0x5A)),  // Z
+    KeySequence(CtrlAlt, VirtualKey(0x6A)),  // Multiply, beside Add and Subtract
 };
 
 }  // namespace

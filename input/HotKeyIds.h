@@ -25,9 +25,10 @@ enum HotKeyIds {
     MuteSound,
     ShowOptions,
     Exit,
+    NextOutputDevice,
 };
 
-inline constexpr std::size_t HotKeyCount = 15;
+inline constexpr std::size_t HotKeyCount = 16;
 
 // The English description of an id, untranslated; nullptr for a value out of range.
 const char* GetHotKeyDescription(HotKeyIds id) noexcept;

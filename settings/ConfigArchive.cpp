@@ -10,14 +10,16 @@
 #include <boost/serialization/tracking.hpp>
 #include <boost/serialization/version.hpp>
 
+#include <iterator>
 #include <locale>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 
 // Class versions: each added its fields at the end, so older files still load.
 BOOST_CLASS_VERSION(Config, 1)
 BOOST_CLASS_VERSION(GeneralConfig, 4)
-BOOST_CLASS_VERSION(HotKeysConfig, 0)
+BOOST_CLASS_VERSION(HotKeysConfig, 1)
 BOOST_CLASS_VERSION(MouseConfig, 1)
 BOOST_CLASS_TRACKING(Config, boost::serialization::track_never)
 BOOST_CLASS_TRACKING(GeneralConfig, boost::serialization::track_never)
@@ -162,7 +164,14 @@ void load(Archive& archive, GeneralConfig& general, unsigned int version) {
     general.ShowPercentageInTrayIcon = Read<bool>(archive, ShowPercentageInTrayIconName);
 }
 
-// Fifteen (Modifiers, VirtualKey) pairs, as signed 16-bit numbers, without wrappers.
+// One (Modifiers, VirtualKey) pair per command in the order of the ids, as
+// signed 16-bit numbers, without wrappers. Each class version added commands
+// at the end: version 0 holds the first fifteen, version 1 adds the output
+// device switch. Commands a file does not hold keep their defaults.
+constexpr std::size_t HotKeysInVersion[] = {15, 16};
+static_assert(std::size(HotKeysInVersion) == boost::serialization::version<HotKeysConfig>::value + 1);
+static_assert(HotKeysInVersion[std::size(HotKeysInVersion) - 1] == HotKeyCount);
+
 template <class Archive>
 void save(Archive& archive, const HotKeysConfig& hotKeys, unsigned int) {
     for (const KeySequence& key : hotKeys.keys) {
@@ -174,7 +183,7 @@ void save(Archive& archive, const HotKeysConfig& hotKeys, unsigned int) {
 template <class Archive>
 void load(Archive& archive, HotKeysConfig& hotKeys, unsigned int version) {
     CheckVersion<HotKeysConfig>(version);
-    for (KeySequence& key : hotKeys.keys) {
+    for (KeySequence& key : std::span(hotKeys.keys).first(HotKeysInVersion[version])) {
         const int modifiers = ReadChecked(archive, ModifiersName, ConfigLimits::IsModifiers);
         const int code = ReadChecked(archive, VirtualKeyName, ConfigLimits::IsVirtualKey);
         key = KeySequence(Modifiers(static_cast<std::uint16_t>(modifiers)), VirtualKey(static_cast<std::uint16_t>(code)));

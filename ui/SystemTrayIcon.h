@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "ui/DesktopTrayItem.h"
 #include "ui/TrayLeftPress.h"
+#include "ui/TrayNotice.h"
 #include "ui/TrayPicture.h"
 #include "ui/TraySize.h"
 #include "ui/TrayWheel.h"
@@ -52,6 +53,9 @@ public:
     // desktop that draws the menu itself keeps it until the next one.
     void ShowMenu(std::shared_ptr<wxMenu> menu);
 
+    // A short notice beside the icon that goes by itself; see TrayNotice.
+    void ShowNotice(const wxString& title, const wxString& text) noexcept { notice_.Show(title, text); }
+
     // A desktop that draws the menu itself asks for it before showing it.
     boost::signals2::connection ConnectMenuRequested(const Handler& handler);
     boost::signals2::connection ConnectLeftButtonDown(const Handler& handler);
@@ -75,4 +79,5 @@ private:
     TrayWheel wheel_{[this](bool up) { up ? wheelScrolledUp_() : wheelScrolledDown_(); }};
     TraySize size_;
     DesktopTrayItem desktopItem_;
+    TrayNotice notice_{*this};
 };

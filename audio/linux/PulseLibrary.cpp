@@ -125,6 +125,15 @@ pa_operation* pa_context_get_sink_info_by_name(pa_context* context, const char* 
     SONARI_PULSE(pa_context_get_sink_info_by_name)(context, name, callback, data);
     return nullptr;
 }
+pa_operation* pa_context_get_sink_info_list(pa_context* context, pa_sink_info_cb_t callback, void* data) {
+    SONARI_PULSE(pa_context_get_sink_info_list)(context, callback, data);
+    return nullptr;
+}
+pa_operation* pa_context_set_default_sink(pa_context* context, const char* name, pa_context_success_cb_t callback,
+                                          void* data) {
+    SONARI_PULSE(pa_context_set_default_sink)(context, name, callback, data);
+    return nullptr;
+}
 pa_operation* pa_context_get_sink_info_by_index(pa_context* context, uint32_t index, pa_sink_info_cb_t callback,
                                                 void* data) {
     SONARI_PULSE(pa_context_get_sink_info_by_index)(context, index, callback, data);

@@ -63,3 +63,19 @@ bool PulseVolumeBackend::IsMuted() {
 void PulseVolumeBackend::Mute(bool mute) {
     Core::WrapFailures<VolumeControl::MuteError>([&] { sink_->SetMute(mute); });
 }
+
+std::vector<OutputDevice> PulseVolumeBackend::GetOutputDevices() {
+    return Core::WrapFailures<VolumeControl::GetOutputDevicesError>([&] {
+        std::string defaultSink;
+        std::vector<OutputDevice> devices;
+        for (SinkListing& sink : sink_->ListSinks(defaultSink)) {
+            const bool isDefault = sink.name == defaultSink;
+            devices.push_back({std::move(sink.name), std::move(sink.description), isDefault});
+        }
+        return devices;
+    });
+}
+
+void PulseVolumeBackend::SetDefaultOutputDevice(const std::string& id) {
+    Core::WrapFailures<VolumeControl::SetOutputDeviceError>([&] { sink_->SetDefaultSink(id); });
+}

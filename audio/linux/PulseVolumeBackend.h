@@ -28,6 +28,10 @@ public:
     bool IsMuted() override;
     void Mute(bool mute) override;
 
+    // The server's sinks, by their descriptions; the id is the sink's name.
+    std::vector<OutputDevice> GetOutputDevices() override;
+    void SetDefaultOutputDevice(const std::string& id) override;
+
 private:
     void OnSinkChanged(float scalar, bool muted, bool reconnected);
 

@@ -208,7 +208,7 @@ void SinkConnection::OnChangedSink(pa_context* context, const pa_sink_info* info
     if (connection.handler_) connection.handler_(ReadingOf(*info), false);
 }
 
-void SinkConnection::FindDefaultSink() {
+std::string SinkConnection::DefaultSinkName() {
     std::string name;
     Run([&](pa_context* context) {
         return pa_context_get_server_info(
@@ -218,6 +218,11 @@ void SinkConnection::FindDefaultSink() {
             },
             &name);
     });
+    return name;
+}
+
+void SinkConnection::FindDefaultSink() {
+    const std::string name = DefaultSinkName();
     if (name.empty()) ThrowPulseError(PA_ERR_NOENTITY);
     SinkResult sink;
     Run([&](pa_context* context) { return pa_context_get_sink_info_by_name(context, name.c_str(), OnSink, &sink); });
@@ -292,4 +297,48 @@ void SinkConnection::SetMute(bool mute) {
         return pa_context_set_sink_mute_by_index(context, sinkIndex_, mute ? 1 : 0, OnSuccess, &result);
     });
     if (!result.success) ThrowPulseError(result.error);
+}
+
+std::vector<SinkListing> SinkConnection::ListSinks(std::string& defaultSink) {
+    std::unique_lock lock(loop_);
+    ReadyContext();
+    defaultSink = DefaultSinkName();
+    struct Listing {
+        std::vector<SinkListing> sinks;
+        int error = 0;
+    } listing;
+    Run([&](pa_context* context) {
+        return pa_context_get_sink_info_list(
+            context,
+            [](pa_context* c, const pa_sink_info* info, int eol, void* result) {
+                auto& found = *static_cast<Listing*>(result);
+                if (eol < 0) found.error = pa_context_errno(c);
+                if (info && info->name) {
+                    found.sinks.push_back({info->name, info->description ? info->description : info->name});
+                }
+            },
+            &listing);
+    });
+    if (listing.error) ThrowPulseError(listing.error);
+    return listing.sinks;
+}
+
+void SinkConnection::SetDefaultSink(const std::string& name) {
+    std::unique_lock lock(loop_);
+    ReadyContext();
+    // Asked by name so that a sink that went since the list was read is
+    // refused by the server, not replaced by another that took its index.
+    SinkResult sink;
+    Run([&](pa_context* context) { return pa_context_get_sink_info_by_name(context, name.c_str(), OnSink, &sink); });
+    if (!sink.found) ThrowPulseError(sink.error ? sink.error : PA_ERR_NOENTITY);
+    SuccessResult result;
+    Run([&](pa_context* context) { return pa_context_set_default_sink(context, name.c_str(), OnSuccess, &result); });
+    if (!result.success) ThrowPulseError(result.error);
+    // The server's event would move the connection too, but only later: the
+    // next command must already act on the new default.
+    if (sink.index == sinkIndex_) return;
+    sinkIndex_ = sink.index;
+    channels_ = sink.channels;
+    sinkName_ = name;
+    if (handler_) handler_(sink.reading, true);
 }

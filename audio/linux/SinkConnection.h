@@ -6,11 +6,19 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // What the sound server says about a sink: its highest channel volume and its mute flag.
 struct SinkReading {
     std::uint32_t volume;
     bool muted;
+};
+
+// A sink as the server lists it: its name, which identifies it, and the
+// description a user knows it by.
+struct SinkListing {
+    std::string name;
+    std::string description;
 };
 
 // A connection to the sound server and to its default sink. When the default
@@ -44,6 +52,13 @@ public:
     void SetVolume(std::uint32_t volume);
     void SetMute(bool mute);
 
+    // The server's sinks in its own order, and the name of its default sink.
+    std::vector<SinkListing> ListSinks(std::string& defaultSink);
+    // Makes the named sink the server's default and follows it at once,
+    // reporting its reading as for a default changed from outside. A sink
+    // that is gone fails as "No such entity".
+    void SetDefaultSink(const std::string& name);
+
 private:
     static void OnStateChanged(pa_context* context, void* self);
     static void OnEvent(pa_context* context, pa_subscription_event_type_t type, std::uint32_t index, void* self);
@@ -57,6 +72,7 @@ private:
     void Drop(int error);
     void ScheduleRetry();
     void FindDefaultSink();
+    std::string DefaultSinkName();
     void FollowDefaultSink();
     void Follow(const pa_sink_info& info);
     pa_context* ReadyContext() const;

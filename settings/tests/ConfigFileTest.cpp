@@ -60,25 +60,27 @@ void Nothing(Config&) {}
 
 const FixtureCase FixtureCases[] = {
     {"version7-defaults.xml", Nothing},
-    {"version7-custom.xml", [](Config& c) { c = CustomConfig(); }},
-    {"version7-custom-lf.xml", [](Config& c) { c = CustomConfig(); }},
+    {"version7-custom.xml", [](Config& c) { c = CustomVersion0Config(); }},
+    {"version7-custom-lf.xml", [](Config& c) { c = CustomVersion0Config(); }},
+    {"hotkeys-v1-custom.xml", [](Config& c) { c = CustomConfig(); }},
     {"general-v1-config-v0.xml", [](Config& c) { SetCustomGeneralGroup1(c), SetCustomLanguage(c); }},
     {"general-v2.xml",
      [](Config& c) {
          SetCustomGeneralGroup1(c), SetCustomLanguage(c), SetCustomGeneralGroup3(c);
-         SetCustomHotKeys(c), SetCustomMouseGroup1(c), SetCustomMouseButtons(c);
+         SetCustomHotKeys(c, HotKeysOfVersion0), SetCustomMouseGroup1(c), SetCustomMouseButtons(c);
      }},
-    {"mouse-v0.xml", [](Config& c) { SetCustomGeneral(c), SetCustomHotKeys(c), SetCustomMouseGroup1(c); }},
+    {"mouse-v0.xml",
+     [](Config& c) { SetCustomGeneral(c), SetCustomHotKeys(c, HotKeysOfVersion0), SetCustomMouseGroup1(c); }},
     {"break-after-display.xml", SetCustomGeneralGroup1},
     {"break-after-autorun.xml", Nothing},
     {"out-of-order.xml", [](Config& c) { SetCustomGeneralGroup1(c), SetCustomLanguage(c); }},
     {"future-general-version.xml", Nothing},
     {"future-config-version.xml", Nothing},
     // The layout of these values does not depend on the archive version; the library reads any.
-    {"later-archive-version.xml", [](Config& c) { c = CustomConfig(); }},
+    {"later-archive-version.xml", [](Config& c) { c = CustomVersion0Config(); }},
     {"wrong-signature.xml", Nothing},
-    {"no-trailer.xml", [](Config& c) { c = CustomConfig(); }},
-    {"trailing-junk.xml", [](Config& c) { c = CustomConfig(); }},
+    {"no-trailer.xml", [](Config& c) { c = CustomVersion0Config(); }},
+    {"trailing-junk.xml", [](Config& c) { c = CustomVersion0Config(); }},
     {"garbage.xml", Nothing},
     {"empty.xml", Nothing},
 };
@@ -125,7 +127,7 @@ TEST_F(ConfigFileTest, EqualityIgnoresOnlyTheLanguagesPath) {
 // Line 3 carries the archive version of the library in use; the file ends with one line break.
 TEST_F(ConfigFileTest, AllDefaultsSaveIsTheKnownFileApartFromArchiveVersionAndLineEnd) {
     ConfigFile(ConfigFolder()).Save(Config());
-    std::string expected = ReadBytes(Fixtures / "version7-defaults.xml");
+    std::string expected = ReadBytes(Fixtures / "hotkeys-v1-defaults.xml");
     std::string saved = ReadBytes(ConfigPath());
 
     std::string withoutCr;
@@ -137,7 +139,7 @@ TEST_F(ConfigFileTest, AllDefaultsSaveIsTheKnownFileApartFromArchiveVersionAndLi
     const std::size_t end = saved.find('"', at + version7.size() - 2);
     saved.replace(at, end + 1 - at, version7);
     EXPECT_EQ(saved, withoutCr);
-    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 53);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 55);
 }
 
 TEST_F(ConfigFileTest, OlderFileIsRewrittenInTheCurrentFormat) {
@@ -147,6 +149,18 @@ TEST_F(ConfigFileTest, OlderFileIsRewrittenInTheCurrentFormat) {
     EXPECT_NE(saved.find("<General class_id=\"1\" tracking_level=\"0\" version=\"4\">"), std::string::npos);
     EXPECT_NE(saved.find("<Mouse class_id=\"3\" tracking_level=\"0\" version=\"1\">"), std::string::npos);
     EXPECT_EQ(ConfigFile(ConfigFolder()).Load(), loaded);
+}
+
+// A file of version 0 gains the keys of the commands added since, at their
+// defaults, and the user's own keys stay where they were.
+TEST_F(ConfigFileTest, Version0HotKeysAreRewrittenWithTheNewCommandsAtTheirDefaults) {
+    const Config loaded = LoadFixture("version7-custom.xml");
+    EXPECT_EQ(GetDefaultHotKeys()[NextOutputDevice], loaded.hotKeys[NextOutputDevice]);
+    ConfigFile(ConfigFolder()).Save(loaded);
+    const std::string saved = ReadBytes(ConfigPath());
+    EXPECT_NE(saved.find("<HotKeys class_id=\"2\" tracking_level=\"0\" version=\"1\">"), std::string::npos);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 55) << "one more pair of lines";
+    EXPECT_EQ(ConfigFile(ConfigFolder()).Load(), CustomVersion0Config());
 }
 
 // Replaces the n-th occurrence of "<name>...</name>" in the custom file by `value`.
@@ -176,15 +190,15 @@ const ValueCase ValueCases[] = {
     {"OnScreenTransparency", 0, "101", UpToLanguage},
     {"OnScreenTransparency", 0, "-1", UpToLanguage},
     {"OnScreenTransparency", 0, "256", UpToLanguage},
-    {"OnScreenTransparency", 0, "100", [](Config& c) { c = CustomConfig(), c.general.OnScreenTransparency = 100; }},
-    {"OnScreenTransparency", 0, "0", [](Config& c) { c = CustomConfig(), c.general.OnScreenTransparency = 0; }},
+    {"OnScreenTransparency", 0, "100", [](Config& c) { c = CustomVersion0Config(), c.general.OnScreenTransparency = 100; }},
+    {"OnScreenTransparency", 0, "0", [](Config& c) { c = CustomVersion0Config(), c.general.OnScreenTransparency = 0; }},
     {"VolumeChangeStep", 0, "0", UpToGroup3},
     {"VolumeChangeStep", 0, "-4", UpToGroup3},
     {"VolumeChangeStep", 0, "101", UpToGroup3},
     {"VolumeChangeStep", 0, "2147483647", UpToGroup3},
     {"VolumeChangeStep", 0, "99999999999", UpToGroup3},
-    {"VolumeChangeStep", 0, "1", [](Config& c) { c = CustomConfig(), c.general.VolumeChangeStep = 1; }},
-    {"VolumeChangeStep", 0, "100", [](Config& c) { c = CustomConfig(), c.general.VolumeChangeStep = 100; }},
+    {"VolumeChangeStep", 0, "1", [](Config& c) { c = CustomVersion0Config(), c.general.VolumeChangeStep = 1; }},
+    {"VolumeChangeStep", 0, "100", [](Config& c) { c = CustomVersion0Config(), c.general.VolumeChangeStep = 100; }},
     {"PlaySound", 0, "2", UpToLanguage},
     {"LanguageId", 0, "German", SetCustomGeneralGroup1},
     {"AutorunAtStartup", 0, "true", Nothing},
@@ -194,9 +208,10 @@ const ValueCase ValueCases[] = {
     {"VirtualKey", 3, "-1", [](Config& c) { WholeGeneral(c), SetCustomHotKeys(c, 3); }},
     {"VirtualKey", 3, "32767", [](Config& c) { WholeGeneral(c), SetCustomHotKeys(c, 3); }},
     {"VirtualKey", 14, "70000", [](Config& c) { WholeGeneral(c), SetCustomHotKeys(c, 14); }},
-    {"Modifiers", 15, "16", [](Config& c) { WholeGeneral(c), SetCustomHotKeys(c); }},
-    {"Modifiers", 15, "-1", [](Config& c) { WholeGeneral(c), SetCustomHotKeys(c); }},
-    {"UseMouseButtons", 0, "7", [](Config& c) { WholeGeneral(c), SetCustomHotKeys(c), SetCustomMouseGroup1(c); }},
+    {"Modifiers", 15, "16", [](Config& c) { WholeGeneral(c), SetCustomHotKeys(c, HotKeysOfVersion0); }},
+    {"Modifiers", 15, "-1", [](Config& c) { WholeGeneral(c), SetCustomHotKeys(c, HotKeysOfVersion0); }},
+    {"UseMouseButtons", 0, "7",
+     [](Config& c) { WholeGeneral(c), SetCustomHotKeys(c, HotKeysOfVersion0), SetCustomMouseGroup1(c); }},
 };
 
 TEST_F(ConfigFileTest, UnusableValuesCountAsUnreadable) {

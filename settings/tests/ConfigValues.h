@@ -16,6 +16,9 @@ inline void SetCustomGeneralGroup3(Config& c) {
 }
 inline void SetCustomStep(Config& c) { c.general.VolumeChangeStep = 10; }
 inline void SetCustomPercentage(Config& c) { c.general.ShowPercentageInTrayIcon = false; }
+// Files of hot-key class version 0 hold the first fifteen commands' keys.
+inline constexpr std::size_t HotKeysOfVersion0 = 15;
+
 inline void SetCustomHotKeys(Config& c, std::size_t count = HotKeyCount) {
     for (std::size_t i = 0; i < count; ++i)
         c.hotKeys.keys[i] = KeySequence(Modifiers(static_cast<std::uint16_t>(i % 15 + 1)), VirtualKey(static_cast<std::uint16_t>(0x70 + i)));
@@ -33,11 +36,13 @@ inline void SetCustomGeneral(Config& c) {
     SetCustomStep(c);
     SetCustomPercentage(c);
 }
-inline Config CustomConfig() {
+inline Config CustomConfig(std::size_t hotKeys = HotKeyCount) {
     Config c;
     SetCustomGeneral(c);
-    SetCustomHotKeys(c);
+    SetCustomHotKeys(c, hotKeys);
     SetCustomMouseGroup1(c);
     SetCustomMouseButtons(c);
     return c;
 }
+// What the custom files of hot-key version 0 hold: the commands added later keep their defaults.
+inline Config CustomVersion0Config() { return CustomConfig(HotKeysOfVersion0); }

@@ -35,11 +35,13 @@ struct PlainGeneral {
 };
 
 struct PlainHotKeys {
-    short keys[15][2] = {};
+    short keys[16][2] = {};
 
+    // Version 1 added the sixteenth pair.
     template <class Archive>
-    void serialize(Archive& ar, unsigned int) {
-        for (auto& key : keys) ar& make_nvp("Modifiers", key[0]) & make_nvp("VirtualKey", key[1]);
+    void serialize(Archive& ar, unsigned int version) {
+        for (std::size_t i = 0; i < (version >= 1 ? 16u : 15u); ++i)
+            ar& make_nvp("Modifiers", keys[i][0]) & make_nvp("VirtualKey", keys[i][1]);
     }
 };
 
@@ -70,6 +72,7 @@ struct PlainConfig {
 
 BOOST_CLASS_VERSION(PlainConfig, 1)
 BOOST_CLASS_VERSION(PlainGeneral, 4)
+BOOST_CLASS_VERSION(PlainHotKeys, 1)
 BOOST_CLASS_VERSION(PlainMouse, 1)
 
 namespace {

@@ -25,5 +25,6 @@ HelpRows MakeHelpRows(const std::array<KeySequence, HotKeyCount>& keys, const Mo
                       withButton(MuteSound, wxGetTranslation(" + Middle&nbsp;Button")));
     rows.emplace_back(GetTranslatedHotKeyDescription(ShowOptions), keyText(ShowOptions));
     rows.emplace_back(GetTranslatedHotKeyDescription(Exit), keyText(Exit));
+    rows.emplace_back(GetTranslatedHotKeyDescription(NextOutputDevice), keyText(NextOutputDevice));
     return rows;
 }

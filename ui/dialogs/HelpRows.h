@@ -15,7 +15,7 @@
 using HelpRow = std::pair<wxString, wxString>;
 using HelpRows = std::vector<HelpRow>;
 
-// The sixteen rows of the hot-key table: the wheel first, then each command
+// The seventeen rows of the hot-key table: the wheel first, then each command
 // with its key sequence and, for the increase, decrease and mute commands,
 // the mouse button that does the same with `mouseModifiers` held. The mouse
 // parts are listed whether or not the mouse is in use. `keys` are the

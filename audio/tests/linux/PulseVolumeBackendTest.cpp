@@ -164,10 +164,12 @@ TEST_F(PulseVolumeBackendTest, LevelsAboveOneHundredAreRefused) {
     EXPECT_EQ(0u, volume->GetLevel());
 }
 
-// A second null sink for one test, unloaded at its end if the test has not.
+// Another null sink for one test, unloaded at its end if the test has not.
 class SecondSink {
 public:
-    SecondSink() : module_(ShellOutput("pactl load-module module-null-sink sink_name=sonari_second")) {
+    explicit SecondSink(const std::string& name = "sonari_second", const std::string& description = "")
+        : module_(ShellOutput("pactl load-module module-null-sink sink_name=" + name +
+                              (description.empty() ? "" : " sink_properties=device.description=" + description))) {
         while (!module_.empty() && module_.back() == '\n') module_.pop_back();
     }
     ~SecondSink() { Unload(); }
@@ -214,6 +216,60 @@ TEST_F(PulseVolumeBackendTest, FollowsTheDefaultSinkWhenItChangesAndWhenItGoes) 
     volume->SetLevel(40);
     EXPECT_TRUE(SinkIsAt(SessionSink, "40%"));
     EXPECT_TRUE(recorder->allOnGuiThread);
+}
+
+std::string DefaultSink() {
+    std::string name = ShellOutput("pactl get-default-sink");
+    while (!name.empty() && name.back() == '\n') name.pop_back();
+    return name;
+}
+
+TEST_F(PulseVolumeBackendTest, ListsTheSinksByDescriptionInTheServersOrderWithTheDefaultMarked) {
+    SecondSink headphones("sonari_headphones", "Kopfhörer");
+    SecondSink speakers("sonari_speakers", "Speakers");
+    ASSERT_TRUE(headphones.Loaded() && speakers.Loaded());
+
+    const std::vector<OutputDevice> devices = volume->GetOutputDevices();
+    ASSERT_EQ(3u, devices.size());
+    EXPECT_EQ(SessionSink, devices[0].id);
+    EXPECT_FALSE(devices[0].name.empty());
+    EXPECT_TRUE(devices[0].isDefault);
+    EXPECT_EQ((OutputDevice{"sonari_headphones", "Kopfhörer", false}), devices[1]);
+    EXPECT_EQ((OutputDevice{"sonari_speakers", "Speakers", false}), devices[2]);
+}
+
+TEST_F(PulseVolumeBackendTest, ChoosingAnOutputMakesItTheDefaultAndTheNextCommandActsOnIt) {
+    SecondSink second;
+    SecondSink third("sonari_third");
+    ASSERT_TRUE(second.Loaded() && third.Loaded());
+    ASSERT_TRUE(Shell(Pactl("set-sink-volume sonari_third 20%")));
+
+    volume->SetDefaultOutputDevice("sonari_third");
+    EXPECT_EQ("sonari_third", DefaultSink());
+    // Already on the new output when the call returns, before the server's event is read.
+    EXPECT_EQ(20u, volume->GetLevel());
+    EXPECT_EQ(std::vector<std::string>{"level 20"}, recorder->Collect());
+    volume->SetLevel(24);
+    EXPECT_TRUE(SinkIsAt("sonari_third", "24%"));
+    EXPECT_TRUE(SinkIsAt(SessionSink, "70%")) << "the output left behind was changed";
+    EXPECT_EQ(std::vector<std::string>{"level 24"}, recorder->Collect());
+    EXPECT_TRUE(volume->GetOutputDevices()[2].isDefault);
+
+    // An output that went after the menu listed it is refused; the chosen one stays.
+    third.Unload();
+    ASSERT_TRUE(RunUntil([] { return DefaultSink() != "sonari_third"; }));
+    volume->SetDefaultOutputDevice(SessionSink);
+    try {
+        volume->SetDefaultOutputDevice("sonari_third");
+        ADD_FAILURE() << "an output that is gone was chosen";
+    } catch (const VolumeControl::SetOutputDeviceError& error) {
+        const auto* cause = dynamic_cast<const Core::SystemError*>(error.cause.get());
+        ASSERT_NE(nullptr, cause);
+        EXPECT_EQ(PA_ERR_NOENTITY, cause->Code());
+    }
+    EXPECT_EQ(SessionSink, DefaultSink());
+    volume->SetLevel(60);
+    EXPECT_TRUE(SinkIsAt(SessionSink, "60%"));
 }
 
 TEST_F(PulseVolumeBackendTest, WithoutAnySinkCommandsFailUntilOneAppears) {

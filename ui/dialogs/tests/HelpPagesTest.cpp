@@ -6,9 +6,9 @@
 
 namespace {
 
-TEST(HelpRowsTest, SixteenRowsWithKeysAndMouseCombinations) {
+TEST(HelpRowsTest, SeventeenRowsWithKeysAndMouseCombinations) {
     const HelpRows rows = MakeHelpRows(GetDefaultHotKeys(), Modifiers(Modifiers::Ctrl | Modifiers::Alt));
-    ASSERT_EQ(16u, rows.size());
+    ASSERT_EQ(17u, rows.size());
     const std::vector<HelpRow> expected = {
         {"Volume Up/Down", "Ctrl + Alt + Mouse&nbsp;Wheel"},
         {"Increase volume", "Ctrl + Alt + Add, Ctrl + Alt + Left&nbsp;Button"},
@@ -26,6 +26,7 @@ TEST(HelpRowsTest, SixteenRowsWithKeysAndMouseCombinations) {
         {"Mute sound", "Ctrl + Alt + Numpad 0, Ctrl + Alt + Middle&nbsp;Button"},
         {"Show Options dialog", "Ctrl + Alt + O"},
         {"Exit", "Ctrl + Alt + Z"},
+        {"Switch to the next output device", "Ctrl + Alt + Multiply"},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(expected[i].first, rows[i].first) << "row " << i + 1;
@@ -44,16 +45,18 @@ TEST(HelpRowsTest, RowsFollowTheKeysInForceAndTheMouseModifiers) {
     EXPECT_EQ("Ctrl + Q", rows[15].second);
 }
 
-TEST(HelpPagesTest, SixteenRowsStartWhiteAndEndPale) {
+TEST(HelpPagesTest, RowsAlternateFromWhite) {
     const HelpRows rows = MakeHelpRows(GetDefaultHotKeys(), Modifiers(Modifiers::Ctrl | Modifiers::Alt));
     const wxString page = MakeHelpPage("hotKeysPage", rows);
     std::vector<wxString> colours;
     for (size_t at = page.find("<tr bgcolor=#"); at != wxString::npos; at = page.find("<tr bgcolor=#", at + 1))
         colours.push_back(page.substr(at + 13, 6));
-    ASSERT_EQ(16u, colours.size());
+    ASSERT_EQ(17u, colours.size());
     EXPECT_EQ("ffffff", colours.front());
-    EXPECT_EQ("f6faff", colours.back());
-    EXPECT_NE(wxString::npos, page.find("<tr bgcolor=#f6faff><td>Exit</td><td>Ctrl&nbsp;+&nbsp;Alt&nbsp;+&nbsp;Z</td></tr></table>"));
+    EXPECT_EQ("ffffff", colours.back());
+    EXPECT_NE(wxString::npos, page.find("<tr bgcolor=#f6faff><td>Exit</td><td>Ctrl&nbsp;+&nbsp;Alt&nbsp;+&nbsp;Z</td></tr>"
+                                        "<tr bgcolor=#ffffff><td>Switch to the next output device</td>"
+                                        "<td>Ctrl&nbsp;+&nbsp;Alt&nbsp;+&nbsp;Multiply</td></tr></table>"));
 }
 
 TEST(HelpPagesTest, PercentSignsInRowsStayAsTheyAre) {
