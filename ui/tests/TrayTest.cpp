@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -159,34 +160,70 @@ TEST_F(TrayTest, ADoubleClickEmitsLeftButtonDownOnce) {
     EXPECT_EQ(1, pressed);
 }
 
-TEST(MainMenuTest, HoldsTheFourItemsAndASeparatorInOrder) {
+TEST(MainMenuTest, HoldsItsItemsTheOutputSubmenuAndSeparatorsInOrder) {
     MainMenu menu;
-    ASSERT_EQ(5u, menu.GetMenuItemCount());
+    ASSERT_EQ(7u, menu.GetMenuItemCount());
     const struct {
         int id;
         const char* label;
     } expected[] = {{wxID_HELP, "Help"}, {wxID_PREFERENCES, "Options..."}, {wxID_ABOUT, "About..."},
-                    {wxID_SEPARATOR, ""}, {wxID_EXIT, "Exit"}};
-    for (size_t i = 0; i < 5; ++i) {
+                    {wxID_SEPARATOR, ""}, {wxID_ANY, "Output device"}, {wxID_SEPARATOR, ""}, {wxID_EXIT, "Exit"}};
+    for (size_t i = 0; i < 7; ++i) {
         const wxMenuItem* item = menu.FindItemByPosition(i);
-        EXPECT_EQ(expected[i].id, item->GetId()) << i;
+        if (expected[i].id != wxID_ANY) {
+            EXPECT_EQ(expected[i].id, item->GetId()) << i;
+        }
         EXPECT_EQ(wxString(expected[i].label), item->GetItemLabelText()) << i;
-        EXPECT_EQ(i == 3, item->IsSeparator());
+        EXPECT_EQ(i == 3 || i == 5, item->IsSeparator());
+        EXPECT_EQ(i == 4, item->IsSubMenu());
         EXPECT_FALSE(item->IsCheckable());
         EXPECT_TRUE(item->IsEnabled());
     }
 }
 
+// The submenu's items for a list of outputs: none, one, several, and names a menu would misread.
+TEST(MainMenuTest, TheOutputSubmenuHasARadioItemPerOutputWithTheDefaultChecked) {
+    const struct {
+        std::vector<OutputDevice> outputs;
+        std::vector<std::string> labels;  // "*" before the checked one; "-" before a disabled one
+    } cases[] = {
+        {{}, {"-No output device"}},
+        {{{"a", "Speakers", true}}, {"*Speakers"}},
+        {{{"a", "Speakers", false}, {"b", "Headphones & Mic", true}, {"c", "HDMI_1", false}},
+         {"Speakers", "*Headphones & Mic", "HDMI_1"}},
+    };
+    for (const auto& c : cases) {
+        MainMenu menu(c.outputs);
+        const wxMenu* submenu = menu.FindItemByPosition(4)->GetSubMenu();
+        ASSERT_NE(nullptr, submenu);
+        std::vector<std::string> labels;
+        for (const wxMenuItem* item : submenu->GetMenuItems()) {
+            EXPECT_EQ(!c.outputs.empty(), item->IsRadio());
+            const std::string mark = item->IsCheckable() && item->IsChecked() ? "*" : item->IsEnabled() ? "" : "-";
+            labels.push_back(mark + item->GetItemLabelText().utf8_string());
+        }
+        EXPECT_EQ(c.labels, labels) << labels.size() << " items";
+    }
+}
+
 TEST(MainMenuTest, ChoosingAnItemEmitsItsSignalOnly) {
-    for (int id : {wxID_HELP, wxID_PREFERENCES, wxID_ABOUT, wxID_EXIT}) {
-        MainMenu menu;
-        std::vector<int> clicked;
-        menu.ConnectHelpClicked([&] { clicked.push_back(wxID_HELP); });
-        menu.ConnectOptionsClicked([&] { clicked.push_back(wxID_PREFERENCES); });
-        menu.ConnectAboutClicked([&] { clicked.push_back(wxID_ABOUT); });
-        menu.ConnectExitClicked([&] { clicked.push_back(wxID_EXIT); });
-        menu.SendEvent(id);
-        EXPECT_EQ(std::vector<int>{id}, clicked);
+    const std::vector<OutputDevice> outputs = {{"sink.a", "Speakers", true}, {"sink.b", "Headphones", false}};
+    for (const int id : std::vector<int>{wxID_HELP, wxID_PREFERENCES, wxID_ABOUT, wxID_EXIT, MainMenu::FirstOutputDeviceId + 1}) {
+        MainMenu menu(outputs);
+        std::vector<std::string> clicked;
+        menu.ConnectHelpClicked([&] { clicked.push_back("help"); });
+        menu.ConnectOptionsClicked([&] { clicked.push_back("options"); });
+        menu.ConnectAboutClicked([&] { clicked.push_back("about"); });
+        menu.ConnectExitClicked([&] { clicked.push_back("exit"); });
+        menu.ConnectOutputDeviceChosen([&](const std::string& output) { clicked.push_back(output); });
+        wxMenu* holder = nullptr;
+        menu.FindItem(id, &holder);
+        ASSERT_NE(nullptr, holder) << id;
+        holder->SendEvent(id, id < MainMenu::FirstOutputDeviceId ? -1 : 1);
+        const std::map<int, std::string> expected = {{wxID_HELP, "help"}, {wxID_PREFERENCES, "options"},
+                                                     {wxID_ABOUT, "about"}, {wxID_EXIT, "exit"},
+                                                     {MainMenu::FirstOutputDeviceId + 1, "sink.b"}};
+        EXPECT_EQ(std::vector<std::string>{expected.at(id)}, clicked);
     }
 }
 
@@ -196,14 +233,23 @@ protected:
     // Pops `menu` up from the tray icon; once GTK shows it, types `keys`.
     // Returns how many visible entries the shown menu had; `separatorAt` is
     // the position of its separator.
-    int PopUpAndType(SystemTrayIcon& tray, MainMenu& menu, const std::string& keys) {
+    // With `submenu`, `submenuKeys` are typed once `keys` have opened it.
+    int PopUpAndType(SystemTrayIcon& tray, MainMenu& menu, const std::string& keys, wxMenu* submenu = nullptr,
+                     const std::string& submenuKeys = "") {
         int shownEntries = -1;
         GtkWidget* gtkMenu = menu.m_menu;
-        wxTimer driver;
+        wxTimer driver, submenuDriver;
         int waited = 0;
+        submenuDriver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!gtk_widget_get_mapped(submenu->m_menu) && ++waited < 250) return;
+            submenuDriver.Stop();
+            Shell("xdotool key --delay 80 " + submenuKeys);
+        });
         driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             if (!gtk_widget_get_mapped(gtkMenu) && ++waited < 250) return;  // up to 5 s
             driver.Stop();
+            waited = 0;
+            if (submenu) submenuDriver.Start(20);
             wasMapped = gtk_widget_get_mapped(gtkMenu);
             shownEntries = 0;
             GList* children = gtk_container_get_children(GTK_CONTAINER(gtkMenu));
@@ -225,25 +271,40 @@ protected:
     bool wasMapped = false;
 };
 
-TEST_F(MenuPopupTest, ThePoppedUpMenuShowsItsFiveEntriesAndReportsTheChoice) {
+TEST_F(MenuPopupTest, ThePoppedUpMenuShowsItsSevenEntriesAndReportsTheChoice) {
     SystemTrayIcon tray(std::make_shared<const TrayPicture>(":/TrayIcon_50"), "Sonari", true);
     ASSERT_NE(0u, WaitForIcon());
-    MainMenu menu;
+    MainMenu menu({{"sink.a", "Speakers", true}, {"sink.b", "Headphones", false}});
     std::vector<std::string> clicked;
     menu.ConnectHelpClicked([&] { clicked.push_back("HelpClicked"); });
     menu.ConnectOptionsClicked([&] { clicked.push_back("OptionsClicked"); });
     menu.ConnectAboutClicked([&] { clicked.push_back("AboutClicked"); });
     menu.ConnectExitClicked([&] { clicked.push_back("ExitClicked"); });
+    menu.ConnectOutputDeviceChosen([&](const std::string& output) { clicked.push_back(output); });
 
-    EXPECT_EQ(5, PopUpAndType(tray, menu, "Escape"));
+    EXPECT_EQ(7, PopUpAndType(tray, menu, "Escape"));
     EXPECT_TRUE(wasMapped) << "the menu was on screen";
-    EXPECT_EQ(3, separatorAt);
+    EXPECT_EQ(5, separatorAt) << "the last separator";
     GuiDriver::Settle();  // whatever the closed menu left queued, handled
     EXPECT_TRUE(clicked.empty()) << "a dismissed menu emits nothing";
 
-    EXPECT_EQ(5, PopUpAndType(tray, menu, "Down Down Down Return"));
+    EXPECT_EQ(7, PopUpAndType(tray, menu, "Down Down Down Return"));
     EXPECT_TRUE(RunUntil([&] { return !clicked.empty(); }, 2000ms));
     EXPECT_EQ(std::vector<std::string>{"AboutClicked"}, clicked);
+}
+
+TEST_F(MenuPopupTest, AnOutputChosenInTheSubmenuIsReportedWithItsId) {
+    SystemTrayIcon tray(std::make_shared<const TrayPicture>(":/TrayIcon_50"), "Sonari", true);
+    ASSERT_NE(0u, WaitForIcon());
+    MainMenu menu({{"sink.a", "Speakers", true}, {"sink.b", "Headphones", false}});
+    std::vector<std::string> clicked;
+    menu.ConnectOutputDeviceChosen([&](const std::string& output) { clicked.push_back(output); });
+
+    // The submenu opens on its first output; the next one is the second.
+    wxMenu* outputs = menu.FindItemByPosition(4)->GetSubMenu();
+    EXPECT_EQ(7, PopUpAndType(tray, menu, "Down Down Down Down Right", outputs, "Down Return"));
+    EXPECT_TRUE(RunUntil([&] { return !clicked.empty(); }, 2000ms));
+    EXPECT_EQ(std::vector<std::string>{"sink.b"}, clicked);
 }
 
 // Run in a session without a tray host (ui_no_tray_tests).
