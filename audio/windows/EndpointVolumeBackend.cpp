@@ -5,8 +5,10 @@
 #include "audio/VolumeControl.h"
 #include "audio/windows/ComFailure.h"
 #include "audio/windows/ComObject.h"
+#include "audio/windows/RenderEndpoints.h"
 #include "core/GuiThread.h"
 #include "core/Log.h"
+#include "core/ErrorInfo.h"
 #include "core/windows/WindowsError.h"
 
 #include <audioclient.h>
@@ -16,8 +18,8 @@ using Microsoft::WRL::ComPtr;
 
 EndpointVolumeBackend::EndpointVolumeBackend() : EndpointVolumeBackend(nullptr) {}
 
-EndpointVolumeBackend::EndpointVolumeBackend(ComPtr<IMMDeviceEnumerator> enumerator)
-    : enumerator_(std::move(enumerator)) {
+EndpointVolumeBackend::EndpointVolumeBackend(ComPtr<IMMDeviceEnumerator> enumerator, ComPtr<IPolicyConfig> policy)
+    : enumerator_(std::move(enumerator)), policy_(std::move(policy)) {
     // The first post from the GUI thread lets later posts from the service's
     // threads wake it.
     GuiThread::Post([] {});
@@ -150,4 +152,38 @@ bool EndpointVolumeBackend::IsMuted() {
 
 void EndpointVolumeBackend::Mute(bool mute) {
     Run<VolumeControl::MuteError>([&](DefaultEndpoint& endpoint) { endpoint.SetMuted(mute); });
+}
+
+std::vector<OutputDevice> EndpointVolumeBackend::GetOutputDevices() {
+    return WrapComFailures<VolumeControl::GetOutputDevicesError>(
+        [&] { return ActiveRenderEndpoints(*enumerator_.Get()); });
+}
+
+// The system tells of the new default later, on its own thread; by then the
+// backend is on it already, so the next volume step acts on the chosen
+// output, and the notification finds nothing left to do.
+void EndpointVolumeBackend::SetDefaultOutputDevice(const std::string& id) {
+    try {
+        WrapComFailures<VolumeControl::SetOutputDeviceError>([&] {
+            ComPtr<IMMDevice> device = ActiveRenderEndpoint(*enumerator_.Get(), id);
+            const std::wstring deviceId = DeviceIdOf(*device.Get());
+            ComPtr<IPolicyConfig> policy = policy_;
+            if (!policy)
+                CheckCom(CoCreateInstance(__uuidof(PolicyConfigClient), nullptr, CLSCTX_ALL, IID_PPV_ARGS(&policy)));
+            for (const ERole role : {eConsole, eMultimedia, eCommunications})
+                CheckCom(policy->SetDefaultEndpoint(deviceId.c_str(), role), policy.Get(), __uuidof(IPolicyConfig));
+            if (!endpoint_ || endpoint_->DeviceId() != deviceId)
+                SwitchTo(std::make_unique<DefaultEndpoint>(std::move(device)));
+        });
+    } catch (VolumeControl::SetOutputDeviceError& error) {
+        try {
+            error << NameInfo(Core::ErrorString(std::string_view(id)));
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+std::string EndpointVolumeBackend::ControlledOutputId() const {
+    return endpoint_ ? Utf8FromWide(endpoint_->DeviceId()) : std::string();
 }

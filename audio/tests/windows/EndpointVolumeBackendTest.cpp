@@ -12,28 +12,43 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using Microsoft::WRL::ComPtr;
 using Reports = std::vector<std::string>;
+using Outputs = std::vector<OutputDevice>;
+using DefaultsSet = std::vector<std::pair<std::wstring, ERole>>;
+
+// Readable in failure messages; found by the framework beside the type.
+void PrintTo(const OutputDevice& output, std::ostream* stream) {
+    *stream << "{" << output.id << ", \"" << output.name << "\"" << (output.isDefault ? ", default}" : "}");
+}
 
 namespace {
 
 class EndpointVolumeBackendTest : public testing::Test {
 protected:
     ComPtr<FakeDeviceEnumerator> enumerator = MakeFake<FakeDeviceEnumerator>();
-    ComPtr<FakeDevice> speakers = MakeFake<FakeDevice>(L"speakers", 0.4f, false);
+    ComPtr<FakePolicyConfig> policy = MakeFake<FakePolicyConfig>(enumerator);
+    ComPtr<FakeDevice> speakers = MakeFake<FakeDevice>(L"speakers", 0.4f, false, L"Speakers");
+    EndpointVolumeBackend* backend = nullptr;
     std::unique_ptr<VolumeControl> control;
     std::unique_ptr<VolumeReports> reports;
 
     void SetUp() override {
         enumerator->defaultDevice = speakers;
-        control = std::make_unique<VolumeControl>(std::make_unique<EndpointVolumeBackend>(enumerator));
+        auto owned = std::make_unique<EndpointVolumeBackend>(enumerator, policy);
+        backend = owned.get();
+        control = std::make_unique<VolumeControl>(std::move(owned));
         reports = std::make_unique<VolumeReports>(*control);
     }
 
-    static ComPtr<FakeDevice> Device(const wchar_t* id, float scalar, bool muted) {
-        return MakeFake<FakeDevice>(id, scalar, muted);
+    static ComPtr<FakeDevice> Device(const wchar_t* id, float scalar, bool muted, const wchar_t* name = L"") {
+        return MakeFake<FakeDevice>(id, scalar, muted, name);
     }
 };
 
@@ -223,6 +238,102 @@ TEST_F(EndpointVolumeBackendTest, ReportsStillQueuedWhenTheBackendGoesAreDropped
     control.reset();
     PumpPendingMessages();
     EXPECT_TRUE(reports->SoFar().empty());
+}
+
+// Names pass as UTF-8, characters beyond the 16-bit plane too; an output
+// without a name is offered under its id.
+TEST_F(EndpointVolumeBackendTest, OffersTheActiveOutputsInTheSystemsOrderWithTheDefaultMarked) {
+    enumerator->activeOutputs = {Device(L"headphones", 0.7f, false, L"Kopfh\u00f6rer \U0001F3A7"), speakers,
+                                 Device(L"{0.0.0.00000000}.{hdmi}", 0.5f, false)};
+    EXPECT_EQ((Outputs{{"headphones", "Kopfh\xc3\xb6rer \xf0\x9f\x8e\xa7", false},
+                       {"speakers", "Speakers", true},
+                       {"{0.0.0.00000000}.{hdmi}", "{0.0.0.00000000}.{hdmi}", false}}),
+              control->GetOutputDevices());
+
+    enumerator->defaultDevice = nullptr;
+    for (const OutputDevice& output : control->GetOutputDevices()) EXPECT_FALSE(output.isDefault) << output.id;
+    enumerator->activeOutputs.clear();
+    EXPECT_EQ(Outputs{}, control->GetOutputDevices());
+
+    enumerator->listFailure = E_OUTOFMEMORY;
+    ExpectFailure<VolumeControl::GetOutputDevicesError>([&] { control->GetOutputDevices(); }, E_OUTOFMEMORY);
+}
+
+// The system tells of the new default only later: the next step must not wait for it.
+TEST_F(EndpointVolumeBackendTest, AChosenOutputIsControlledWhenTheCallReturns) {
+    const auto headphones = Device(L"headphones", 0.7f, true);
+    enumerator->activeOutputs = {speakers, headphones};
+    control->SetDefaultOutputDevice("headphones");
+    EXPECT_EQ((DefaultsSet{{L"headphones", eConsole}, {L"headphones", eMultimedia}, {L"headphones", eCommunications}}),
+              policy->defaultsSet);
+    EXPECT_TRUE(reports->SoFar().empty());
+    EXPECT_EQ("headphones", backend->ControlledOutputId());
+    EXPECT_EQ(nullptr, speakers->volume->callback.Get());
+    EXPECT_EQ(1.0f, headphones->sessionVolume);
+
+    control->SetLevel(20);
+    EXPECT_FLOAT_EQ(0.2f, headphones->volume->scalar);
+    EXPECT_FLOAT_EQ(0.4f, speakers->volume->scalar);
+    // As for any new default, then the step; the system's own notice adds nothing.
+    EXPECT_EQ((Reports{"muted", "level 70", "level 20"}), reports->Take());
+    EXPECT_EQ((Outputs{{"speakers", "Speakers", false}, {"headphones", "headphones", true}}),
+              control->GetOutputDevices());
+}
+
+TEST_F(EndpointVolumeBackendTest, ChoosingReportsWhatDiffersFromTheLastReports) {
+    enumerator->activeOutputs = {speakers, Device(L"muted", 0.4f, true), Device(L"loud", 0.9f, false)};
+    const struct {
+        const char* id;
+        Reports expected;
+    } choices[] = {
+        {"muted", {"muted"}},
+        {"muted", {}},  // the output in use
+        {"loud", {"unmuted", "level 90"}},
+        {"speakers", {"level 40"}},
+    };
+    for (const auto& choice : choices) {
+        policy->defaultsSet.clear();
+        control->SetDefaultOutputDevice(choice.id);
+        EXPECT_EQ(3u, policy->defaultsSet.size()) << choice.id;
+        EXPECT_EQ(choice.id, backend->ControlledOutputId());
+        EXPECT_EQ(choice.expected, reports->Take()) << choice.id;
+    }
+}
+
+// Refused before anything changes: the output in use stays in use.
+TEST_F(EndpointVolumeBackendTest, RefusedChoicesLeaveTheOutputInUse) {
+    enumerator->activeOutputs = {speakers, Device(L"headphones", 0.7f, false)};
+    const HRESULT notFound = HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
+    const struct {
+        const char* id;
+        HRESULT policyFailure;
+        HRESULT expected;
+    } refusals[] = {
+        {"nowhere", S_OK, notFound},
+        {"Speakers", S_OK, notFound},  // a name is no id
+        {"", S_OK, notFound},
+        {"head\xffphones", S_OK, notFound},  // not UTF-8
+        {"headphones", E_ACCESSDENIED, E_ACCESSDENIED},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.id);
+        policy->failure = refusal.policyFailure;
+        ExpectFailure<VolumeControl::SetOutputDeviceError>([&] { control->SetDefaultOutputDevice(refusal.id); },
+                                                           refusal.expected);
+        EXPECT_TRUE(policy->defaultsSet.empty());
+        EXPECT_EQ("speakers", backend->ControlledOutputId());
+        EXPECT_NE(nullptr, speakers->volume->callback.Get());
+        EXPECT_TRUE(reports->Take().empty());
+    }
+    control->SetLevel(30);
+    EXPECT_FLOAT_EQ(0.3f, speakers->volume->scalar);
+    try {
+        control->SetDefaultOutputDevice("nowhere");
+    } catch (const VolumeControl::SetOutputDeviceError& error) {
+        const Core::ErrorString* id = boost::get_error_info<NameInfo>(error);
+        ASSERT_NE(nullptr, id);
+        EXPECT_EQ("nowhere", id->View());
+    }
 }
 
 }  // namespace

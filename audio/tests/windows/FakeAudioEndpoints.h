@@ -2,15 +2,19 @@
 #pragma once
 
 #include "audio/windows/ComObject.h"
+#include "audio/windows/PolicyConfig.h"
 
 #include <audiopolicy.h>
 #include <endpointvolume.h>
+#include <functiondiscoverykeys_devpkey.h>
 #include <mmdeviceapi.h>
 #include <objbase.h>
 #include <wrl/client.h>
 
 #include <atomic>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Audio endpoint objects without a device, standing in for the system's
 // enumerator and what it hands out. Calls made through the interfaces behave
@@ -167,12 +171,38 @@ private:
     float& sessionVolume_;
 };
 
+// A device's properties: its friendly name, when it has one.
+class FakePropertyStore : public FakeUnknown<IPropertyStore> {
+public:
+    explicit FakePropertyStore(std::wstring name) : name_(std::move(name)) {}
+
+    HRESULT STDMETHODCALLTYPE GetValue(REFPROPERTYKEY key, PROPVARIANT* value) override {
+        PropVariantInit(value);
+        if (!IsEqualPropertyKey(key, PKEY_Device_FriendlyName) || name_.empty()) return S_OK;
+        const std::size_t bytes = (name_.size() + 1) * sizeof(wchar_t);
+        value->pwszVal = static_cast<LPWSTR>(CoTaskMemAlloc(bytes));
+        if (!value->pwszVal) return E_OUTOFMEMORY;
+        CopyMemory(value->pwszVal, name_.c_str(), bytes);
+        value->vt = VT_LPWSTR;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetCount(DWORD*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetAt(DWORD, PROPERTYKEY*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetValue(REFPROPERTYKEY, REFPROPVARIANT) override { return STG_E_ACCESSDENIED; }
+    HRESULT STDMETHODCALLTYPE Commit() override { return STG_E_ACCESSDENIED; }
+
+private:
+    const std::wstring name_;
+};
+
 class FakeDevice : public FakeUnknown<IMMDevice> {
 public:
-    FakeDevice(std::wstring id, float scalar, bool muted)
-        : id(std::move(id)), volume(MakeFake<FakeEndpointVolume>(scalar, muted)) {}
+    FakeDevice(std::wstring id, float scalar, bool muted, std::wstring name = {})
+        : id(std::move(id)), name(std::move(name)), volume(MakeFake<FakeEndpointVolume>(scalar, muted)) {}
 
     const std::wstring id;
+    // The friendly name; none when empty.
+    const std::wstring name;
     Microsoft::WRL::ComPtr<FakeEndpointVolume> volume;
     // The volume of this process's session on the device.
     float sessionVolume = 0.5f;
@@ -186,7 +216,12 @@ public:
         *object = nullptr;
         return E_NOINTERFACE;
     }
-    HRESULT STDMETHODCALLTYPE OpenPropertyStore(DWORD, IPropertyStore**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OpenPropertyStore(DWORD access, IPropertyStore** properties) override {
+        *properties = nullptr;
+        if (access != STGM_READ) return E_ACCESSDENIED;
+        *properties = MakeFake<FakePropertyStore>(name).Detach();
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE GetId(LPWSTR* copy) override {
         const std::size_t bytes = (id.size() + 1) * sizeof(wchar_t);
         *copy = static_cast<LPWSTR>(CoTaskMemAlloc(bytes));
@@ -200,10 +235,34 @@ public:
     }
 };
 
+class FakeDeviceCollection : public FakeUnknown<IMMDeviceCollection> {
+public:
+    explicit FakeDeviceCollection(std::vector<Microsoft::WRL::ComPtr<FakeDevice>> devices)
+        : devices_(std::move(devices)) {}
+
+    HRESULT STDMETHODCALLTYPE GetCount(UINT* count) override {
+        *count = static_cast<UINT>(devices_.size());
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Item(UINT index, IMMDevice** device) override {
+        *device = nullptr;
+        if (index >= devices_.size()) return E_INVALIDARG;
+        return devices_[index]->QueryInterface(__uuidof(IMMDevice), reinterpret_cast<void**>(device));
+    }
+
+private:
+    const std::vector<Microsoft::WRL::ComPtr<FakeDevice>> devices_;
+};
+
 class FakeDeviceEnumerator : public FakeUnknown<IMMDeviceEnumerator> {
 public:
     // The default render endpoint of the console role; none when empty.
     Microsoft::WRL::ComPtr<FakeDevice> defaultDevice;
+    // The active render endpoints, in the system's order. Only they are
+    // listed; any other listing is refused with E_NOTIMPL.
+    std::vector<Microsoft::WRL::ComPtr<FakeDevice>> activeOutputs;
+    // Listing fails with this when set.
+    HRESULT listFailure = S_OK;
     Microsoft::WRL::ComPtr<IMMNotificationClient> client;
 
     // The system makes `device` the default for `role` and tells the registered client.
@@ -236,6 +295,51 @@ public:
         client.Reset();
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE EnumAudioEndpoints(EDataFlow, DWORD, IMMDeviceCollection**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumAudioEndpoints(EDataFlow flow, DWORD states, IMMDeviceCollection** devices) override {
+        *devices = nullptr;
+        if (flow != eRender || states != DEVICE_STATE_ACTIVE) return E_NOTIMPL;
+        if (FAILED(listFailure)) return listFailure;
+        *devices = MakeFake<FakeDeviceCollection>(activeOutputs).Detach();
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE GetDevice(LPCWSTR, IMMDevice**) override { return E_NOTIMPL; }
+};
+
+// The system's policy-configuration object: it makes an active output the
+// default for a role and, for the console role, tells the enumerator's client.
+class FakePolicyConfig : public FakeUnknown<IPolicyConfig> {
+public:
+    explicit FakePolicyConfig(Microsoft::WRL::ComPtr<FakeDeviceEnumerator> enumerator)
+        : enumerator_(std::move(enumerator)) {}
+
+    // Every call to SetDefaultEndpoint that succeeded, in order.
+    std::vector<std::pair<std::wstring, ERole>> defaultsSet;
+    // Every call fails with this when set.
+    HRESULT failure = S_OK;
+
+    HRESULT STDMETHODCALLTYPE SetDefaultEndpoint(LPCWSTR deviceId, ERole role) override {
+        if (FAILED(failure)) return failure;
+        for (const auto& device : enumerator_->activeOutputs) {
+            if (device->id != deviceId) continue;
+            defaultsSet.emplace_back(deviceId, role);
+            enumerator_->ChangeDefault(device, eRender, role);
+            return S_OK;
+        }
+        return E_INVALIDARG;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetMixFormat(LPCWSTR, WAVEFORMATEX**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetDeviceFormat(LPCWSTR, INT, WAVEFORMATEX**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ResetDeviceFormat(LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetDeviceFormat(LPCWSTR, WAVEFORMATEX*, WAVEFORMATEX*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetProcessingPeriod(LPCWSTR, INT, LONGLONG*, LONGLONG*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetProcessingPeriod(LPCWSTR, LONGLONG*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetShareMode(LPCWSTR, void*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetShareMode(LPCWSTR, void*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetPropertyValue(LPCWSTR, const PROPERTYKEY&, PROPVARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetPropertyValue(LPCWSTR, const PROPERTYKEY&, PROPVARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetEndpointVisibility(LPCWSTR, INT) override { return E_NOTIMPL; }
+
+private:
+    const Microsoft::WRL::ComPtr<FakeDeviceEnumerator> enumerator_;
 };
