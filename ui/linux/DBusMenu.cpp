@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* Interface = "com.canonical.dbusmenu";
 
 constexpr const char* IntrospectionXml = R"xml(<node>
   <interface name="com.canonical.dbusmenu">
@@ -71,11 +70,6 @@ constexpr const char* IntrospectionXml = R"xml(<node>
   </interface>
 </node>)xml";
 
-GDBusInterfaceInfo* InterfaceInfo() {
-    static GDBusNodeInfo* const node = g_dbus_node_info_new_for_xml(IntrospectionXml, nullptr);
-    return node->interfaces[0];
-}
-
 // The toolkit marks the mnemonic with '&' ("&&" for the character itself);
 // dbusmenu with '_', doubling a plain underscore.
 wxString MnemonicLabel(const wxString& label) {
@@ -121,20 +115,11 @@ std::vector<int> Ints(GVariant* array) {
 }  // namespace
 
 DBusMenu::DBusMenu(GDBusConnection* bus, std::function<void()> menuWanted)
-    : bus_(bus), menuWanted_(std::move(menuWanted)) {
-    static const GDBusInterfaceVTable vtable = {&DBusMenu::OnMethodCall, &DBusMenu::OnGetProperty, nullptr, {}};
-    GError* error = nullptr;
-    registration_ = g_dbus_connection_register_object(bus_, ObjectPath, InterfaceInfo(), &vtable, this, nullptr, &error);
-    if (!registration_) {
-        Core::LogWarning(std::string("the tray menu cannot be published on the session bus: ") + error->message);
-        g_error_free(error);
-    }
-}
+    : menuWanted_(std::move(menuWanted)),
+      object_(bus, ObjectPath, IntrospectionXml, "the tray menu",
+              [this](const DBusObject::Call& call) { return OnMethodCall(call); }, &DBusMenu::PropertyOf) {}
 
-DBusMenu::~DBusMenu() {
-    *alive_ = false;
-    if (registration_) g_dbus_connection_unregister_object(bus_, registration_);
-}
+DBusMenu::~DBusMenu() { *alive_ = false; }
 
 // Depth-first: an item's submenu is numbered right after the item, before
 // the item's next sibling.
@@ -160,10 +145,7 @@ void DBusMenu::SetMenu(std::shared_ptr<wxMenu> menu) {
     if (entries == entries_) return;
     entries_ = std::move(entries);
     ++revision_;
-    if (registration_) {
-        g_dbus_connection_emit_signal(bus_, nullptr, ObjectPath, Interface, "LayoutUpdated",
-                                      g_variant_new("(ui)", revision_, 0), nullptr);
-    }
+    object_.Emit("LayoutUpdated", g_variant_new("(ui)", revision_, 0));
 }
 
 void DBusMenu::EnsureMenu() {
@@ -242,10 +224,11 @@ bool DBusMenu::Clicked(int id) {
     return true;
 }
 
-void DBusMenu::OnMethodCall(GDBusConnection*, const char*, const char*, const char*, const char* method,
-                            GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self) {
-    auto& menu = *static_cast<DBusMenu*>(self);
-    const std::string name = method;
+bool DBusMenu::OnMethodCall(const DBusObject::Call& call) {
+    DBusMenu& menu = *this;
+    const std::string& name = call.method;
+    GVariant* const parameters = call.parameters;
+    GDBusMethodInvocation* const invocation = call.invocation;
     if (name == "GetLayout") {
         gint32 parent = 0, depth = 0;
         GVariant* names = nullptr;
@@ -255,7 +238,7 @@ void DBusMenu::OnMethodCall(GDBusConnection*, const char*, const char*, const ch
         menu.EnsureMenu();
         if (!menu.IsItem(parent)) {
             g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no such item");
-            return;
+            return true;
         }
         g_dbus_method_invocation_return_value(
             invocation, g_variant_new("(u@(ia{sv}av))", menu.revision_, menu.Layout(parent, depth, wanted)));
@@ -284,14 +267,14 @@ void DBusMenu::OnMethodCall(GDBusConnection*, const char*, const char*, const ch
         menu.EnsureMenu();
         if (!menu.IsItem(id)) {
             g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no such item");
-            return;
+            return true;
         }
         GVariant* props = g_variant_ref_sink(menu.PropertiesOf(id, {}));
         GVariant* value = g_variant_lookup_value(props, property, nullptr);
         g_variant_unref(props);
         if (!value) {
             g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no such property");
-            return;
+            return true;
         }
         g_dbus_method_invocation_return_value(invocation, g_variant_new("(v)", value));
         g_variant_unref(value);
@@ -302,7 +285,7 @@ void DBusMenu::OnMethodCall(GDBusConnection*, const char*, const char*, const ch
         const bool known = std::string(event) == "clicked" ? menu.Clicked(id) : menu.IsItem(id);
         if (!known) {
             g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS, "no such item");
-            return;
+            return true;
         }
         g_dbus_method_invocation_return_value(invocation, nullptr);
     } else if (name == "EventGroup") {
@@ -347,7 +330,7 @@ void DBusMenu::OnMethodCall(GDBusConnection*, const char*, const char*, const ch
             if (!unknown.empty()) {
                 g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS,
                                                       "no such item");
-                return;
+                return true;
             }
             g_dbus_method_invocation_return_value(invocation, g_variant_new("(b)", changed));
         } else {
@@ -360,18 +343,15 @@ void DBusMenu::OnMethodCall(GDBusConnection*, const char*, const char*, const ch
                 invocation, g_variant_new("(@ai@ai)", g_variant_builder_end(&updates), g_variant_builder_end(&errors)));
         }
     } else {
-        g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD, "no method %s",
-                                              method);
+        return false;
     }
+    return true;
 }
 
-GVariant* DBusMenu::OnGetProperty(GDBusConnection*, const char*, const char*, const char*, const char* property,
-                                  GError** error, gpointer) {
-    const std::string name = property;
+GVariant* DBusMenu::PropertyOf(const std::string& name) {
     if (name == "Version") return g_variant_new_uint32(3);
     if (name == "TextDirection") return g_variant_new_string("ltr");
     if (name == "Status") return g_variant_new_string("normal");
     if (name == "IconThemePath") return g_variant_new_strv(nullptr, 0);
-    g_set_error(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_PROPERTY, "no property %s", property);
     return nullptr;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/linux/DBusObject.h"
+
 #include <gio/gio.h>
 #include <wx/string.h>
 
@@ -31,7 +33,7 @@ public:
     DBusMenu(const DBusMenu&) = delete;
     DBusMenu& operator=(const DBusMenu&) = delete;
 
-    bool IsExported() const { return registration_ != 0; }
+    bool IsExported() const { return object_.IsExported(); }
     // Publishes a new menu; the desktop hears of it when its entries changed.
     void SetMenu(std::shared_ptr<wxMenu> menu);
 
@@ -51,11 +53,9 @@ private:
         bool operator==(const Entry&) const = default;
     };
 
-    static void OnMethodCall(GDBusConnection*, const char* sender, const char* path, const char* interface,
-                             const char* method, GVariant* parameters, GDBusMethodInvocation* invocation,
-                             gpointer self);
-    static GVariant* OnGetProperty(GDBusConnection*, const char* sender, const char* path, const char* interface,
-                                   const char* property, GError** error, gpointer self);
+    // Answers one of the interface's methods; false for another.
+    bool OnMethodCall(const DBusObject::Call& call);
+    static GVariant* PropertyOf(const std::string& name);
 
     static void AddEntries(const wxMenu& menu, int parent, std::vector<Entry>& entries,
                            std::vector<wxMenuItem*>& items);
@@ -70,12 +70,12 @@ private:
     // False for an id that names no item.
     bool Clicked(int id);
 
-    GDBusConnection* bus_;
-    guint registration_ = 0;
     std::function<void()> menuWanted_;
     std::shared_ptr<wxMenu> menu_;
     std::vector<Entry> entries_;     // entry n has id n + 1
     std::vector<wxMenuItem*> items_;  // in menu_, by entry; empty without a menu
     guint32 revision_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Last, so that calls stop before the menu they read goes.
+    DBusObject object_;
 };

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* Interface = "org.kde.StatusNotifierItem";
 constexpr const char* ObjectPath = "/StatusNotifierItem";
 constexpr const char* WatcherName = "org.kde.StatusNotifierWatcher";
 constexpr const char* WatcherPath = "/StatusNotifierWatcher";
@@ -49,11 +48,6 @@ constexpr const char* IntrospectionXml = R"xml(<node>
   </interface>
 </node>)xml";
 
-GDBusInterfaceInfo* InterfaceInfo() {
-    static GDBusNodeInfo* const node = g_dbus_node_info_new_for_xml(IntrospectionXml, nullptr);
-    return node->interfaces[0];
-}
-
 GVariant* NoPixmap() { return g_variant_new_array(G_VARIANT_TYPE("(iiay)"), nullptr, 0); }
 
 // Unique per item within the process, as the protocol asks of the name.
@@ -66,18 +60,18 @@ std::string NewBusName() {
 
 StatusNotifierItem::StatusNotifierItem(GDBusConnection* bus, const wxString& title, const char* menuPath,
                                        Handlers handlers)
-    : bus_(bus), title_(title), menuPath_(menuPath), handlers_(std::move(handlers)), busName_(NewBusName()) {
+    : bus_(bus),
+      title_(title),
+      menuPath_(menuPath),
+      handlers_(std::move(handlers)),
+      busName_(NewBusName()),
+      pixmap_(g_variant_ref_sink(NoPixmap())),
+      object_(
+          bus, ObjectPath, IntrospectionXml, "the tray item",
+          [this](const DBusObject::Call& call) { return OnMethodCall(call); },
+          [this](const std::string& property) { return PropertyOf(property); }) {
     g_object_ref(bus_);
-    pixmap_ = g_variant_ref_sink(NoPixmap());
-    static const GDBusInterfaceVTable vtable = {&StatusNotifierItem::OnMethodCall, &StatusNotifierItem::OnGetProperty,
-                                                nullptr, {}};
-    GError* error = nullptr;
-    registration_ = g_dbus_connection_register_object(bus_, ObjectPath, InterfaceInfo(), &vtable, this, nullptr, &error);
-    if (!registration_) {
-        Core::LogWarning(std::string("the tray item cannot be published on the session bus: ") + error->message);
-        g_error_free(error);
-        return;
-    }
+    if (!object_.IsExported()) return;
     nameOwner_ = g_bus_own_name_on_connection(bus_, busName_.c_str(), G_BUS_NAME_OWNER_FLAGS_NONE,
                                               &StatusNotifierItem::OnNameAcquired, nullptr, this, nullptr);
 }
@@ -85,7 +79,6 @@ StatusNotifierItem::StatusNotifierItem(GDBusConnection* bus, const wxString& tit
 StatusNotifierItem::~StatusNotifierItem() {
     *alive_ = false;
     if (nameOwner_) g_bus_unown_name(nameOwner_);
-    if (registration_) g_dbus_connection_unregister_object(bus_, registration_);
     // The desktop drops the item when the name goes; say so before the program ends.
     g_dbus_connection_flush_sync(bus_, nullptr, nullptr);
     g_variant_unref(pixmap_);
@@ -119,12 +112,8 @@ void StatusNotifierItem::Register() {
 void StatusNotifierItem::SetPicture(const TrayPicture& picture) {
     g_variant_unref(pixmap_);
     pixmap_ = g_variant_ref_sink(IconPixmapOf(picture));
-    Emit("NewIcon");
-    Emit("NewToolTip");
-}
-
-void StatusNotifierItem::Emit(const char* signal) {
-    if (registration_) g_dbus_connection_emit_signal(bus_, nullptr, ObjectPath, Interface, signal, nullptr, nullptr);
+    object_.Emit("NewIcon");
+    object_.Emit("NewToolTip");
 }
 
 // The tooltip shows the program's name over the picture of the level.
@@ -132,10 +121,10 @@ GVariant* StatusNotifierItem::ToolTip() const {
     return g_variant_new("(s@a(iiay)ss)", "", pixmap_, static_cast<const char*>(title_.utf8_str()), "");
 }
 
-void StatusNotifierItem::OnMethodCall(GDBusConnection*, const char*, const char*, const char*, const char* method,
-                                      GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self) {
-    auto& item = *static_cast<StatusNotifierItem*>(self);
-    const std::string name = method;
+bool StatusNotifierItem::OnMethodCall(const DBusObject::Call& call) {
+    StatusNotifierItem& item = *this;
+    const std::string& name = call.method;
+    GVariant* const parameters = call.parameters;
     std::function<void()> report;
     if (name == "Activate") {
         report = item.handlers_.activated;
@@ -150,19 +139,16 @@ void StatusNotifierItem::OnMethodCall(GDBusConnection*, const char*, const char*
     } else if (name == "ContextMenu") {
         report = item.handlers_.contextMenu;
     } else if (name != "SecondaryActivate") {
-        g_dbus_method_invocation_return_error(invocation, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD, "no method %s",
-                                              method);
-        return;
+        return false;
     }
-    g_dbus_method_invocation_return_value(invocation, nullptr);
+    g_dbus_method_invocation_return_value(call.invocation, nullptr);
     // After the answer: the command may open a modal window.
     if (report) GuiThread::PostWhileAlive(item.alive_, std::move(report));
+    return true;
 }
 
-GVariant* StatusNotifierItem::OnGetProperty(GDBusConnection*, const char*, const char*, const char*,
-                                            const char* property, GError** error, gpointer self) {
-    const auto& item = *static_cast<StatusNotifierItem*>(self);
-    const std::string name = property;
+GVariant* StatusNotifierItem::PropertyOf(const std::string& name) const {
+    const StatusNotifierItem& item = *this;
     if (name == "Category") return g_variant_new_string("Hardware");
     if (name == "Id") return g_variant_new_string("sonari");
     if (name == "Title") return g_variant_new_string(item.title_.utf8_str());
@@ -176,6 +162,5 @@ GVariant* StatusNotifierItem::OnGetProperty(GDBusConnection*, const char*, const
     if (name == "ToolTip") return item.ToolTip();
     if (name == "ItemIsMenu") return g_variant_new_boolean(FALSE);
     if (name == "Menu") return g_variant_new_object_path(item.menuPath_.c_str());
-    g_set_error(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_PROPERTY, "no property %s", property);
     return nullptr;
 }

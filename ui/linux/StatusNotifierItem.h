@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/linux/DBusObject.h"
+
 #include <gio/gio.h>
 #include <wx/string.h>
 
@@ -35,14 +37,10 @@ public:
     void Register();
 
 private:
-    static void OnMethodCall(GDBusConnection*, const char* sender, const char* path, const char* interface,
-                             const char* method, GVariant* parameters, GDBusMethodInvocation* invocation,
-                             gpointer self);
-    static GVariant* OnGetProperty(GDBusConnection*, const char* sender, const char* path, const char* interface,
-                                   const char* property, GError** error, gpointer self);
     static void OnNameAcquired(GDBusConnection*, const char* name, gpointer self);
 
-    void Emit(const char* signal);
+    bool OnMethodCall(const DBusObject::Call& call);
+    GVariant* PropertyOf(const std::string& name) const;
     GVariant* ToolTip() const;
 
     GDBusConnection* bus_;
@@ -50,9 +48,9 @@ private:
     std::string menuPath_;
     Handlers handlers_;
     std::string busName_;
-    guint registration_ = 0;
     guint nameOwner_ = 0;
     bool nameAcquired_ = false;
     GVariant* pixmap_ = nullptr;  // a(iiay), owned
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    DBusObject object_;
 };
