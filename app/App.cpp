@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/InstanceLock.h"
 #include "app/LayoutDirection.h"
+#include "app/RemoteControl.h"
 #include "app/ProductInfo.h"
 #include "app/TerminationRequests.h"
 #include "core/Log.h"
@@ -29,6 +30,7 @@ wxString InstanceLockName() {
 }  // namespace
 
 int App::failedStartStatus = 1;
+std::optional<RemoteRequest> App::startRequest;
 
 App::App(ApplicationFactory createApplication)
     : createApplication_(createApplication ? std::move(createApplication)
@@ -36,6 +38,7 @@ App::App(ApplicationFactory createApplication)
 
 App::~App() {
     // The toolkit skips OnExit after a failed OnInit.
+    remoteControl_.reset();
     application_.reset();
     instanceLock_.reset();
 }
@@ -49,6 +52,7 @@ bool App::OnInit() {
             instanceLock_ = std::make_unique<InstanceLock>(InstanceLockName().utf8_string());
             if (!instanceLock_->IsHeld()) {
                 failedStartStatus = 0;  // a second start is not a failure
+                PassOnStartRequest();
                 return false;
             }
         } catch (const InstanceLock::CreateError& error) {
@@ -63,8 +67,11 @@ bool App::OnInit() {
         // session's end itself arrives as a termination request.
         Bind(wxEVT_QUERY_END_SESSION, [](wxCloseEvent&) {});
         application_ = createApplication_();
+        remoteControl_ = std::make_unique<RemoteControl>([this](const RemoteRequest& request) { Perform(request); });
+        if (startRequest && !exitRequested_) Perform(*std::exchange(startRequest, std::nullopt));
         if (!exitRequested_) return true;
         exitRetry_.reset();
+        remoteControl_.reset();
         application_.reset();
         failedStartStatus = 0;  // asked to end while starting: a clean end
         return false;
@@ -101,7 +108,37 @@ void App::LeaveModalLoops() {
     exitRetry_->StartOnce(20);
 }
 
+void App::Perform(const RemoteRequest& request) {
+    if (request.action == RemoteRequest::Action::Quit) {
+        RequestExit();
+    } else if (application_) {
+        application_->Perform(request);
+    }
+}
+
+// The other Sonari may still be starting, before it listens: it is asked
+// again for a while.
+void App::PassOnStartRequest() {
+    if (!startRequest) return;
+    std::string error;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        switch (SendToRunningSonari(*startRequest, error)) {
+            case SendResult::Delivered:
+                return;
+            case SendResult::Failed:
+                attempt = 100;
+                break;
+            case SendResult::NoneRunning:
+                wxMilliSleep(100);
+                break;
+        }
+    }
+    Core::LogWarning("the running Sonari did not take the request" + (error.empty() ? "" : ": " + error));
+    failedStartStatus = 1;
+}
+
 int App::OnExit() {
+    remoteControl_.reset();
     exitRetry_.reset();
     StopWatchingTerminationRequests();
     application_.reset();

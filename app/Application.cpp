@@ -122,6 +122,29 @@ void Application::ConnectSignals() {
     trayIcon->ConnectWheelScrolledDown(std::ref(c.decVolume));
 }
 
+void Application::Perform(const RemoteRequest& request) {
+    Commands& c = *commands;
+    switch (request.action) {
+        case RemoteRequest::Action::VolumeUp:
+            c.incVolume();
+            break;
+        case RemoteRequest::Action::VolumeDown:
+            c.decVolume();
+            break;
+        case RemoteRequest::Action::SetVolume:
+            SetVolumeCommand(request.level, *volumeControl)();
+            break;
+        case RemoteRequest::Action::ToggleMute:
+            c.muteSound();
+            break;
+        case RemoteRequest::Action::Options:
+            c.showOptions(0);
+            break;
+        case RemoteRequest::Action::Quit:
+            break;
+    }
+}
+
 void Application::RunStartUpActions() {
     if (IsNewVersionInstalled()) commands->showHelp();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/RemoteRequest.h"
 #include "app/OptionsTargets.h"
 #include "core/Error.h"
 #include "settings/Config.h"
@@ -43,6 +44,9 @@ public:
 
     // The command set, through which tests drive a real application.
     Commands& GetCommands() noexcept;
+    // Does what another start of the program asked for, as its hot key or menu
+    // item would; Quit is the caller's to handle.
+    void Perform(const RemoteRequest& request);
 
 private:
     void Construct();

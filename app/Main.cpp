@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/MemoryArenas.h"
+#include "app/RemoteControl.h"
 #include "app/ToolkitBackend.h"
 #include "core/Log.h"
 
@@ -43,11 +44,26 @@ int main(int argc, char** argv) {
             std::fputs(VersionText().c_str(), stdout);
             return 0;
         case CommandLineRequest::Action::Misuse:
-            std::fprintf(stderr, "sonari: unrecognised argument '%s'\n", request.misuse.c_str());
+            std::fprintf(stderr, "sonari: %s\n", request.misuse.c_str());
             std::fputs(UsageText().c_str(), stderr);
             return MisuseStatus;
         case CommandLineRequest::Action::Run:
             break;
+    }
+    if (request.remote) {
+        std::string error;
+        switch (SendToRunningSonari(*request.remote, error)) {
+            case SendResult::Delivered:
+                return 0;
+            case SendResult::Failed:
+                std::fprintf(stderr, "sonari: the running Sonari did not take the request: %s\n", error.c_str());
+                return 1;
+            case SendResult::NoneRunning:
+                // Nothing to end; anything else is done by the Sonari this starts.
+                if (request.remote->action == RemoteRequest::Action::Quit) return 0;
+                App::SetStartRequest(*request.remote);
+                break;
+        }
     }
     ChooseToolkitBackend();
     static char fallbackName[] = "sonari";
