@@ -14,3 +14,6 @@ wxString GetMouseLimitNote();
 // A paragraph about what works in the kind of desktop session running now,
 // translated; "" where everything does.
 wxString GetSessionNote();
+
+// The same for the mouse gestures alone, for the Mouse page.
+wxString GetMouseSessionNote();

@@ -2,6 +2,7 @@
 #include "ui/options/MousePage.h"
 
 #include "ui/ThemeColours.h"
+#include "ui/dialogs/HelpPlatform.h"
 #include "ui/options/ModifiersGroup.h"
 #include "ui/options/MouseHotKeysGroup.h"
 #include "ui/options/MouseKeyRules.h"
@@ -35,6 +36,12 @@ MousePage::MousePage(wxWindow* parent) : Page(parent, _("Mouse")) {
     column->Add(hotKeys_->BoxSizer(), 0, wxALL | wxEXPAND, 5);
     // The warning keeps its place while hidden, so the page does not jump.
     column->Add(warning_, 0, wxALL | wxEXPAND | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 5);
+    // What the session lets the mouse gestures do, where that is less than the page offers.
+    if (const wxString note = GetMouseSessionNote(); !note.empty()) {
+        auto* sessionNote = new wxStaticText(this, wxID_ANY, note, wxDefaultPosition, wxDefaultSize, 0, "sessionNote");
+        sessionNote->Wrap(FromDIP(360));
+        column->Add(sessionNote, 0, wxALL | wxEXPAND, 5);
+    }
     column->AddStretchSpacer();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(column, 0, wxALL | wxEXPAND, 5);

@@ -17,12 +17,33 @@ wxString GetMouseLimitNote() {
 
 // In a Wayland session Sonari runs through XWayland, and the compositor keeps
 // the keyboard and the pointer from X11 programs unless one of theirs has the focus.
-wxString GetSessionNote() {
+namespace {
+
+bool InWaylandSession() {
     wxString wayland;
-    if (!wxGetEnv("WAYLAND_DISPLAY", &wayland) || wayland.empty()) return "";
+    return wxGetEnv("WAYLAND_DISPLAY", &wayland) && !wayland.empty();
+}
+
+}  // namespace
+
+// Keys bound in the desktop's own settings to the command line's actions
+// work whatever has the focus.
+wxString GetSessionNote() {
+    if (!InWaylandSession()) return "";
     return wxGetTranslation(
-        "In this Wayland session Sonari runs through XWayland. Its tray icon with the menu and the wheel over "
-        "it, the on-screen display and the following of every volume change work as under X11. The hot keys and "
-        "the mouse wheel with keys or buttons held reach Sonari only while a window of an X11 program has the "
-        "focus, unless the desktop passes them on to X11 programs.");
+               "In this Wayland session Sonari runs through XWayland. Its tray icon with the menu and the wheel over "
+               "it, the on-screen display and the following of every volume change work as under X11. The hot keys "
+               "and the mouse wheel with keys or buttons held reach Sonari only while a window of an X11 program "
+               "has the focus, unless the desktop passes them on to X11 programs.") +
+           " " +
+           wxGetTranslation(
+               "To have keys that work everywhere, bind them in the desktop's own keyboard settings to commands "
+               "such as \"sonari --volume-up\"; \"sonari --help\" lists them all.");
+}
+
+wxString GetMouseSessionNote() {
+    if (!InWaylandSession()) return "";
+    return wxGetTranslation(
+        "In this Wayland session the mouse wheel and buttons with these keys held reach Sonari only over the "
+        "windows of X11 programs. The wheel over the tray icon works everywhere.");
 }

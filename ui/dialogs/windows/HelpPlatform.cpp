@@ -9,3 +9,5 @@ wxString GetHelpPageCharset() { return wxString::Format("windows-%u", ::GetACP()
 wxString GetMouseLimitNote() { return wxString(); }
 
 wxString GetSessionNote() { return ""; }
+
+wxString GetMouseSessionNote() { return ""; }

@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -141,6 +142,29 @@ TEST_F(MousePageTest, FilledWithTheMouseUnusedOpensInTheUnusedMode) {
     EXPECT_EQ("Currently Is Not Used", Texts()[2]);
     EXPECT_FALSE(page->WarningText().IsShown());
     EXPECT_EQ(Modifiers(Modifiers::Win), page->HotKeysGroup().GetShownModifiers());
+}
+
+// The note on what a Wayland session leaves of the mouse gestures: there only in such a session.
+TEST(MousePageSessionTest, AWaylandSessionGetsANoteOnWhatStillWorks) {
+    for (const bool wayland : {false, true}) {
+        SCOPED_TRACE(wayland ? "Wayland" : "X11");
+        if (wayland) setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Mouse page");
+        auto* page = new MousePage(frame);
+        const auto* note = dynamic_cast<wxStaticText*>(page->FindWindow("sessionNote"));
+        if (wayland) {
+            ASSERT_NE(nullptr, note);
+            wxString text = note->GetLabel();
+            text.Replace("\n", " ");  // wrapped to the page's width
+            EXPECT_TRUE(text.StartsWith("In this Wayland session the mouse wheel")) << text;
+            EXPECT_TRUE(text.Contains("The wheel over the tray icon works everywhere.")) << text;
+        } else {
+            EXPECT_EQ(nullptr, note);
+        }
+        unsetenv("WAYLAND_DISPLAY");
+        frame->Destroy();
+        Settle();
+    }
 }
 
 TEST_F(MousePageTest, TheHiddenWarningKeepsItsPlace) {

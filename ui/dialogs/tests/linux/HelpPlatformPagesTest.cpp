@@ -28,8 +28,9 @@ TEST(HelpPagesTest, InAWaylandSessionTheGuideSaysWhatWorksThere) {
         "Ctrl+Alt+Numpad 0</i>.</p><p>&nbsp;&nbsp;&nbsp;&nbsp;In this Wayland session Sonari runs through XWayland. "
         "Its tray icon with the menu and the wheel over it, the on-screen display and the following of every "
         "volume change work as under X11. The hot keys and the mouse wheel with keys or buttons held reach Sonari "
-        "only while a window of an X11 program has the focus, unless the desktop passes them on to X11 programs."
-        "</p><p><font color=#2A63F3><b>Enjoy:)";
+        "only while a window of an X11 program has the focus, unless the desktop passes them on to X11 programs. "
+        "To have keys that work everywhere, bind them in the desktop's own keyboard settings to commands such as "
+        "\"sonari --volume-up\"; \"sonari --help\" lists them all.</p><p><font color=#2A63F3><b>Enjoy:)";
     EXPECT_NE(wxString::npos, page.find(note)) << page;
 }
 
