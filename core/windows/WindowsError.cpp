@@ -3,15 +3,26 @@
 
 #include <boost/format.hpp>
 
+#include <cstddef>
+
 namespace WinUtil {
 
 namespace {
 
-// 256 zero-filled bytes of which 128 are offered, so the text always ends.
+// The system's text in UTF-16, whatever the language of its tables: the
+// ANSI code page of a French or German system is not UTF-8. 256 zero-filled
+// characters of which 128 are offered, so the text always ends.
 Core::ErrorString FormatFrom(DWORD flags, HMODULE module, DWORD code) noexcept {
-    char buffer[256] = {};
-    const DWORD length = FormatMessageA(flags | FORMAT_MESSAGE_IGNORE_INSERTS, module, code, 0, buffer, 128, nullptr);
-    return length ? Core::ErrorString(buffer, length) : Core::ErrorString();
+    constexpr DWORD Offered = 128;
+    wchar_t buffer[256] = {};
+    const DWORD length =
+        FormatMessageW(flags | FORMAT_MESSAGE_IGNORE_INSERTS, module, code, 0, buffer, Offered, nullptr);
+    if (!length) return {};
+    // A UTF-16 unit takes at most three bytes in UTF-8 (a surrogate pair four for two).
+    char text[Offered * 3];
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), text, sizeof text, nullptr,
+                                          nullptr);
+    return bytes > 0 ? Core::ErrorString(text, static_cast<std::size_t>(bytes)) : Core::ErrorString();
 }
 
 Core::ErrorString Describe(DWORD code) noexcept {
