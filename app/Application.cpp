@@ -7,6 +7,7 @@
 #include "app/VersionRecord.h"
 #include "audio/VolumeBackend.h"
 #include "audio/VolumeControl.h"
+#include "input/DesktopShortcuts.h"
 #include "input/HotKeyList.h"
 #include "input/MouseHook.h"
 #include "settings/AutorunManager.h"
@@ -76,6 +77,9 @@ void Application::CreateObjects() {
         // A key another program holds leaves its id without a hot key.
         hotKeys->Assign(static_cast<HotKeyIds>(id), settings.hotKeys.keys[id]);
     }
+    desktopShortcuts = std::make_unique<DesktopShortcuts>([this](HotKeyIds id) { hotKeys->ReportPressed(id); });
+    desktopShortcutKeys = settings.hotKeys.keys;
+    desktopShortcuts->Bind(desktopShortcutKeys);
 
     mouseHook = &MouseHook::Instance();
     mouseHook->IsMouseEnabled = settings.mouse.IsMouseEnabled;
@@ -162,7 +166,14 @@ void Application::SetLanguage(int languageId) noexcept {
     FollowInterfaceDirection(locale.IsRightToLeft());
 }
 
-void Application::SaveSettings() { configFile.Save(settings); }
+void Application::SaveSettings() {
+    // Edited hot keys are asked of the desktop again.
+    if (settings.hotKeys.keys != desktopShortcutKeys) {
+        desktopShortcutKeys = settings.hotKeys.keys;
+        desktopShortcuts->Bind(desktopShortcutKeys);
+    }
+    configFile.Save(settings);
+}
 
 void Application::EnableAutorun() {
     Core::WrapFailuresOf<EnableAutorunError, AutorunManager::Error>([] {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Commands;
+class DesktopShortcuts;
 class HotKeyList;
 class MouseHook;
 class OnscreenDisplay;
@@ -62,6 +63,9 @@ private:
     std::shared_ptr<VolumeControl> volumeControl;
     std::shared_ptr<SystemTrayIcon> trayIcon;
     std::shared_ptr<HotKeyList> hotKeys;
+    // After the hot keys, whose commands its presses run.
+    std::unique_ptr<DesktopShortcuts> desktopShortcuts;
+    std::array<KeySequence, HotKeyCount> desktopShortcutKeys;  // what the desktop was last asked for
     std::shared_ptr<Commands> commands;
     std::unique_ptr<OnscreenDisplay> onscreenDisplay;
     MouseHook* mouseHook = nullptr;

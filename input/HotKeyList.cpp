@@ -103,3 +103,7 @@ boost::signals2::connection HotKeyList::ConnectSmoothDecVolumePressed(const Pres
 }
 
 wxString HotKeyList::GetDescription(HotKeyIds id) { return GetTranslatedHotKeyDescription(id); }
+
+void HotKeyList::ReportPressed(HotKeyIds id) {
+    if (static_cast<std::size_t>(id) < HotKeyCount) pressed_[id]();
+}

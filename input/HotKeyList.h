@@ -45,6 +45,10 @@ public:
     // The translated description of the id's command.
     static wxString GetDescription(HotKeyIds id);
 
+    // A press of the id's command that came another way than its hot key
+    // (a shortcut the desktop bound); runs its "Pressed" handlers.
+    void ReportPressed(HotKeyIds id);
+
 private:
     using Signal = boost::signals2::signal<void()>;
 
