@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/MemoryArenas.h"
 #include "app/RemoteControl.h"
+#include "app/StartingConsole.h"
 #include "app/ToolkitBackend.h"
 #include "core/Log.h"
 
@@ -36,6 +37,8 @@ int RunToolkit(char* programName, bool verbose) {
 int main(int argc, char** argv) {
     UseOneMemoryArena();  // before any thread starts
     const CommandLineRequest request = ReadCommandLine(std::span<char* const>(argv, argc));
+    // What the command line prints, the answers and the failures of an action.
+    if (request.action != CommandLineRequest::Action::Run || request.remote) UseStartingConsole();
     switch (request.action) {
         case CommandLineRequest::Action::ShowHelp:
             std::fputs(UsageText().c_str(), stdout);
