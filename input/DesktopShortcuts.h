@@ -30,6 +30,8 @@ public:
     void Bind(const std::array<KeySequence, HotKeyCount>& keys);
     // Whether the desktop has bound the shortcuts (the answer may come later than Bind).
     bool IsInUse() const noexcept;
+    // Whether the desktop binds this program's shortcuts now, for the texts that say how the keys work.
+    static bool AnyInUse() noexcept;
 
 private:
     struct Impl;

@@ -31,6 +31,9 @@ constexpr const char* ShortcutIds[HotKeyCount] = {
     "mute",           "options",        "exit",          "next-output-device",
 };
 
+// How many objects' shortcuts the desktop has bound; on the GUI thread only.
+int inUseCount = 0;
+
 bool InWaylandSession() {
     const char* display = std::getenv("WAYLAND_DISPLAY");
     const char* type = std::getenv("XDG_SESSION_TYPE");
@@ -86,6 +89,10 @@ struct DesktopShortcuts::Impl {
     void BindShortcuts(const std::array<KeySequence, HotKeyCount>& keys);
     void CloseSession();
     void OnActivated(GVariant* parameters);
+    void SetInUse(bool now) {
+        if (now != inUse) inUseCount += now ? 1 : -1;
+        inUse = now;
+    }
 };
 
 void DesktopShortcuts::Impl::Request(const char* method, GVariant* parameters, const std::string& token,
@@ -165,7 +172,7 @@ void DesktopShortcuts::Impl::BindShortcuts(const std::array<KeySequence, HotKeyC
                 GVariant* bound = g_variant_lookup_value(results, "shortcuts", G_VARIANT_TYPE("a(sa{sv})"));
                 const gsize count = bound ? g_variant_n_children(bound) : 0;
                 if (bound) g_variant_unref(bound);
-                inUse = response == 0;
+                SetInUse(response == 0);
                 if (!inUse) {
                     Core::LogWarning("the desktop did not bind the global shortcuts; the hot keys work over X11 windows only");
                 } else if (count < HotKeyCount) {
@@ -180,7 +187,7 @@ void DesktopShortcuts::Impl::CloseSession() {
     g_dbus_connection_call(bus, Portal, session.c_str(), "org.freedesktop.portal.Session", "Close", nullptr, nullptr,
                            G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
     session.clear();
-    inUse = false;
+    SetInUse(false);
 }
 
 void DesktopShortcuts::Impl::OnActivated(GVariant* parameters) {
@@ -230,3 +237,5 @@ void DesktopShortcuts::Bind(const std::array<KeySequence, HotKeyCount>& keys) {
 }
 
 bool DesktopShortcuts::IsInUse() const noexcept { return impl_->inUse; }
+
+bool DesktopShortcuts::AnyInUse() noexcept { return inUseCount > 0; }

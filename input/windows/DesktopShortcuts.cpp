@@ -11,3 +11,5 @@ DesktopShortcuts::~DesktopShortcuts() = default;
 void DesktopShortcuts::Bind(const std::array<KeySequence, HotKeyCount>&) {}
 
 bool DesktopShortcuts::IsInUse() const noexcept { return false; }
+
+bool DesktopShortcuts::AnyInUse() noexcept { return false; }

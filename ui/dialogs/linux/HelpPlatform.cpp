@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/HelpPlatform.h"
 
+#include "input/DesktopShortcuts.h"
+
 #include <wx/translation.h>
 #include <wx/utils.h>
 
@@ -30,6 +32,13 @@ bool InWaylandSession() {
 // work whatever has the focus.
 wxString GetSessionNote() {
     if (!InWaylandSession()) return "";
+    if (DesktopShortcuts::AnyInUse()) {
+        return wxGetTranslation(
+            "In this Wayland session Sonari runs through XWayland, and the desktop binds its hot keys as global "
+            "shortcuts: they work whatever window has the focus, on the keys the desktop's own shortcut settings "
+            "show for Sonari. The mouse wheel with keys or buttons held reaches Sonari only over the windows of X11 "
+            "programs; the wheel over the tray icon works everywhere.");
+    }
     return wxGetTranslation(
                "In this Wayland session Sonari runs through XWayland. Its tray icon with the menu and the wheel over "
                "it, the on-screen display and the following of every volume change work as under X11. The hot keys "
