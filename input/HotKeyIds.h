@@ -8,8 +8,10 @@
 #include <array>
 
 // The commands that can have a hot key; the values index the hot-key table
-// and are stored in the configuration.
-enum HotKeyIds {
+// and are stored in the configuration. With a fixed underlying type, an id
+// out of range (from a caller's mistake) is a value the checks can refuse,
+// not undefined behaviour.
+enum HotKeyIds : int {
     IncVolume = 0,
     DecVolume,
     SetVolume10,
