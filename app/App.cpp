@@ -121,18 +121,12 @@ void App::Perform(const RemoteRequest& request) {
 void App::PassOnStartRequest() {
     if (!startRequest) return;
     std::string error;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        switch (SendToRunningSonari(*startRequest, error)) {
-            case SendResult::Delivered:
-                return;
-            case SendResult::Failed:
-                attempt = 100;
-                break;
-            case SendResult::NoneRunning:
-                wxMilliSleep(100);
-                break;
-        }
+    SendResult result = SendToRunningSonari(*startRequest, error);
+    for (int attempt = 1; attempt < 100 && result == SendResult::NoneRunning; ++attempt) {
+        wxMilliSleep(100);
+        result = SendToRunningSonari(*startRequest, error);
     }
+    if (result == SendResult::Delivered) return;
     Core::LogWarning("the running Sonari did not take the request" + (error.empty() ? "" : ": " + error));
     failedStartStatus = 1;
 }
