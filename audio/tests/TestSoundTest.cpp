@@ -27,24 +27,29 @@ long Peak(const std::string& file) {
 }
 
 // Records the null sink's monitor while the sound plays and tells whether
-// anything but silence came out.
+// anything but silence came out. The monitor can miss the first milliseconds
+// of a short sound, most of them when the sound wakes an idle sink: a silent
+// stream keeps the sink running, and any sample above silence counts, since
+// the null sink records exact zeros while nothing plays.
 TEST(TestSoundTest, PlaysThroughTheSoundServer) {
     const std::string file = std::string(std::getenv("SONARI_SESSION_DIR")) + "/recorded.raw";
+    ChildProcess silence({"pacat", "--raw", "--latency-msec=20", "--format=s16le", "--channels=1", "--rate=44100",
+                          "/dev/zero"});
+    ASSERT_TRUE(silence.Started());
     ChildProcess recorder({"parec", "--raw", "--latency-msec=20", "--format=s16le", "--channels=1", "--rate=44100",
                            "--device=sonari_null.monitor"},
                           ChildProcess::ToFile(file));
     ASSERT_TRUE(recorder.Started());
     // It records once the server lists its stream.
     ASSERT_TRUE(MainLoop::RunUntil([] { return !ShellOutput("pactl list short source-outputs").empty(); }));
-    const auto heard = [&] { return Peak(file) > 1000; };
+    const auto heard = [&] { return Peak(file) > 0; };
     // The first call connects and uploads; the sound plays once the upload is through.
-    for (int i = 0; i < 8 && !heard(); ++i) {
+    for (int i = 0; i < 40 && !heard(); ++i) {
         PlayTestSound();
         MainLoop::RunUntil(heard, 250ms);
     }
-    MainLoop::RunUntil(heard);
     recorder.Stop();
-    EXPECT_GT(Peak(file), 1000) << "the recording is silent";
+    EXPECT_GT(Peak(file), 0) << "the recording is silent";
 }
 
 }  // namespace
