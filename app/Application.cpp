@@ -77,7 +77,9 @@ void Application::CreateObjects() {
         // A key another program holds leaves its id without a hot key.
         hotKeys->Assign(static_cast<HotKeyIds>(id), settings.hotKeys.keys[id]);
     }
-    desktopShortcuts = std::make_unique<DesktopShortcuts>([this](HotKeyIds id) { hotKeys->ReportPressed(id); });
+    desktopShortcuts = std::make_unique<DesktopShortcuts>(
+        [this](HotKeyIds id) { hotKeys->ReportPressed(id); },
+        [this](const std::vector<HotKeyIds>& unbound) { WarnOfUnboundShortcuts(unbound); });
     desktopShortcutKeys = settings.hotKeys.keys;
     desktopShortcuts->Bind(desktopShortcutKeys);
 
@@ -159,6 +161,21 @@ void Application::RunStartUpActions() {
         }
     }
     if (!unregistered.empty() && ShowNonregisteredHotKeysDialog(unregistered)) commands->showOptions(1);
+}
+
+// Out of the bus's callback, so the dialog's loop does not run inside it;
+// one warning at a time, however often the desktop answers.
+void Application::WarnOfUnboundShortcuts(const std::vector<HotKeyIds>& unbound) {
+    std::vector<wxString> names;
+    for (const HotKeyIds id : unbound) names.push_back(GetTranslatedHotKeyDescription(id));
+    wxTheApp->CallAfter([this, names, alive = std::weak_ptr<int>(lifetime)] {
+        if (alive.expired() || warningOfUnbound) return;
+        warningOfUnbound = true;
+        const bool edit = ShowNonregisteredHotKeysDialog(names);
+        if (alive.expired()) return;
+        warningOfUnbound = false;
+        if (edit) commands->showOptions(1);
+    });
 }
 
 void Application::SetLanguage(int languageId) noexcept {

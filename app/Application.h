@@ -9,6 +9,7 @@
 #include "settings/InterfaceLanguage.h"
 
 #include <memory>
+#include <vector>
 
 class Commands;
 class DesktopShortcuts;
@@ -54,6 +55,7 @@ private:
     void CreateObjects();
     void ConnectSignals();
     void RunStartUpActions();
+    void WarnOfUnboundShortcuts(const std::vector<HotKeyIds>& unbound);
 
     InterfaceLanguage locale;
     // Destroyed in reverse order: the display first, the settings last.
@@ -69,4 +71,7 @@ private:
     std::shared_ptr<Commands> commands;
     std::unique_ptr<OnscreenDisplay> onscreenDisplay;
     MouseHook* mouseHook = nullptr;
+    bool warningOfUnbound = false;
+    // Work posted for later finds the application gone through this.
+    std::shared_ptr<int> lifetime = std::make_shared<int>();
 };

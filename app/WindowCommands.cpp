@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/OptionsCommands.h"
 #include "app/ProductInfo.h"
+#include "input/DesktopShortcuts.h"
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
 #include "settings/Config.h"
@@ -86,11 +87,17 @@ void ShowOptionsCommand::operator()(int page) {
 }
 
 void ShowHelpCommand::operator()() const {
-    // The rows show the hot keys in force, or the configured ones where none is registered.
-    std::array<KeySequence, HotKeyCount> keys;
+    // The rows show the keys the desktop bound where it binds them, else the
+    // hot keys in force, or the configured ones where none is registered.
+    std::array<wxString, HotKeyCount> keys;
     for (std::size_t id = 0; id < HotKeyCount; ++id) {
         const auto hotKey = hotKeys.GetHotKey(static_cast<HotKeyIds>(id));
-        keys[id] = hotKey ? hotKey->GetKeySequence() : settings.hotKeys.keys[id];
+        keys[id] = (hotKey ? hotKey->GetKeySequence() : settings.hotKeys.keys[id]).ToString();
+    }
+    if (DesktopShortcuts::AnyInUse()) {
+        const auto bound = DesktopKeyTexts(DesktopShortcuts::BoundTriggers(), settings.hotKeys.keys);
+        for (std::size_t id = 0; id < HotKeyCount; ++id)
+            if (!bound[id].empty()) keys[id] = bound[id];
     }
     HelpDialog dialog(MakeHelpRows(keys, settings.mouse.Modifiers));
     dialog.ConnectOptionsLinkClicked([this] { showOptions(1); });

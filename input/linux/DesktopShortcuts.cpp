@@ -31,8 +31,10 @@ constexpr const char* ShortcutIds[HotKeyCount] = {
     "mute",           "options",        "exit",          "next-output-device",
 };
 
-// How many objects' shortcuts the desktop has bound; on the GUI thread only.
+// How many objects' shortcuts the desktop has bound, and what the last one
+// heard it bind; on the GUI thread only.
 int inUseCount = 0;
+DesktopShortcuts::Triggers boundTriggers;
 
 bool InWaylandSession() {
     const char* display = std::getenv("WAYLAND_DISPLAY");
@@ -51,6 +53,27 @@ std::string TriggerOf(const KeySequence& sequence) {
     const KeySym symbol = KeySymbolOf(sequence.key);
     const char* name = symbol != NoSymbol ? XKeysymToString(symbol) : nullptr;
     return name ? trigger + name : std::string();
+}
+
+// The desktop's list of shortcuts, a(sa{sv}), by command. A shortcut the list
+// leaves out, or whose trigger the desktop describes as "", has no key.
+DesktopShortcuts::Triggers TriggersOf(GVariant* shortcuts) {
+    DesktopShortcuts::Triggers triggers;
+    GVariantIter iter;
+    g_variant_iter_init(&iter, shortcuts);
+    const char* id = nullptr;
+    GVariant* properties = nullptr;
+    while (g_variant_iter_next(&iter, "(&s@a{sv})", &id, &properties)) {
+        const char* trigger = nullptr;
+        const bool described = g_variant_lookup(properties, "trigger_description", "&s", &trigger);
+        for (std::size_t index = 0; index < HotKeyCount; ++index) {
+            if (std::string(id) != ShortcutIds[index]) continue;
+            if (!described) triggers[index] = std::string();
+            else if (*trigger) triggers[index] = std::string(trigger);
+        }
+        g_variant_unref(properties);
+    }
+    return triggers;
 }
 
 GVariant* ShortcutsOf(const std::array<KeySequence, HotKeyCount>& keys) {
@@ -73,9 +96,17 @@ GVariant* ShortcutsOf(const std::array<KeySequence, HotKeyCount>& keys) {
 
 struct DesktopShortcuts::Impl {
     PressedHandler pressed;
+    UnboundHandler unbound;
     GDBusConnection* bus = nullptr;
     std::string session;  // the portal's session handle; empty while there is none
+    std::array<KeySequence, HotKeyCount> keys;  // the keys last asked for
+    bool asked = false;
+    Triggers triggers;
     guint activated = 0;
+    guint shortcutsChanged = 0;
+    guint portalWatch = 0;
+    bool portalSeen = false;
+    bool portalLost = false;  // went away while bound or asked: ask again when it is back
     bool inUse = false;
     unsigned requests = 0;  // numbers the handle tokens
     // Answers that arrive after this object went find it dead.
@@ -85,13 +116,19 @@ struct DesktopShortcuts::Impl {
 
     // Calls a portal method that answers through a Request object.
     void Request(const char* method, GVariant* parameters, const std::string& token, Answer answer);
-    void CreateSession(const std::array<KeySequence, HotKeyCount>& keys);
-    void BindShortcuts(const std::array<KeySequence, HotKeyCount>& keys);
+    void CreateSession();
+    void BindShortcuts();
+    void ListShortcuts();
     void CloseSession();
     void OnActivated(GVariant* parameters);
+    void OnShortcutsChanged(GVariant* parameters);
+    void OnPortalGone();
+    void Take(const Triggers& bound);
+    void ReportUnbound() const;
     void SetInUse(bool now) {
         if (now != inUse) inUseCount += now ? 1 : -1;
         inUse = now;
+        if (!inUse) Take({});
     }
 };
 
@@ -140,7 +177,7 @@ void DesktopShortcuts::Impl::Request(const char* method, GVariant* parameters, c
         GUINT_TO_POINTER(pending->subscription));
 }
 
-void DesktopShortcuts::Impl::CreateSession(const std::array<KeySequence, HotKeyCount>& keys) {
+void DesktopShortcuts::Impl::CreateSession() {
     const std::string token = "sonari" + std::to_string(++requests);
     GVariantBuilder options;
     g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));
@@ -148,7 +185,7 @@ void DesktopShortcuts::Impl::CreateSession(const std::array<KeySequence, HotKeyC
     g_variant_builder_add(&options, "{sv}", "session_handle_token", g_variant_new_string("sonari"));
     g_variant_builder_add(&options, "{sv}", "shortcuts", ShortcutsOf(keys));
     Request("CreateSession", g_variant_new("(@a{sv})", g_variant_builder_end(&options)), token,
-            [this, keys](guint32 response, GVariant* results) {
+            [this](guint32 response, GVariant* results) {
                 const char* handle = nullptr;
                 // A string in some versions of the portal, an object path in others.
                 if (response != 0 || (!g_variant_lookup(results, "session_handle", "&s", &handle) &&
@@ -157,11 +194,11 @@ void DesktopShortcuts::Impl::CreateSession(const std::array<KeySequence, HotKeyC
                     return;
                 }
                 session = handle;
-                BindShortcuts(keys);
+                BindShortcuts();
             });
 }
 
-void DesktopShortcuts::Impl::BindShortcuts(const std::array<KeySequence, HotKeyCount>& keys) {
+void DesktopShortcuts::Impl::BindShortcuts() {
     const std::string token = "sonari" + std::to_string(++requests);
     GVariantBuilder options;
     g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));
@@ -169,17 +206,53 @@ void DesktopShortcuts::Impl::BindShortcuts(const std::array<KeySequence, HotKeyC
     Request("BindShortcuts",
             g_variant_new("(o@a(sa{sv})s@a{sv})", session.c_str(), ShortcutsOf(keys), "", g_variant_builder_end(&options)),
             token, [this](guint32 response, GVariant* results) {
-                GVariant* bound = g_variant_lookup_value(results, "shortcuts", G_VARIANT_TYPE("a(sa{sv})"));
-                const gsize count = bound ? g_variant_n_children(bound) : 0;
-                if (bound) g_variant_unref(bound);
                 SetInUse(response == 0);
                 if (!inUse) {
                     Core::LogWarning("the desktop did not bind the global shortcuts; the hot keys work over X11 windows only");
-                } else if (count < HotKeyCount) {
-                    Core::LogWarning("the desktop bound " + std::to_string(count) + " of " +
-                                     std::to_string(HotKeyCount) + " global shortcuts");
+                    return;
                 }
+                // Plasma 5.27 answers with the keys asked for, even one another
+                // shortcut holds; the list asked for next says what it bound.
+                if (GVariant* bound = g_variant_lookup_value(results, "shortcuts", G_VARIANT_TYPE("a(sa{sv})"))) {
+                    Take(TriggersOf(bound));
+                    g_variant_unref(bound);
+                } else {
+                    Triggers unknown;
+                    for (auto& trigger : unknown) trigger = std::string();
+                    Take(unknown);
+                }
+                ListShortcuts();
             });
+}
+
+void DesktopShortcuts::Impl::ListShortcuts() {
+    const std::string token = "sonari" + std::to_string(++requests);
+    GVariantBuilder options;
+    g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));
+    g_variant_builder_add(&options, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
+    Request("ListShortcuts", g_variant_new("(o@a{sv})", session.c_str(), g_variant_builder_end(&options)), token,
+            [this](guint32 response, GVariant* results) {
+                // Without a list, what BindShortcuts answered stands.
+                GVariant* bound = g_variant_lookup_value(results, "shortcuts", G_VARIANT_TYPE("a(sa{sv})"));
+                if (response == 0 && bound && inUse) Take(TriggersOf(bound));
+                if (bound) g_variant_unref(bound);
+                if (inUse) ReportUnbound();
+            });
+}
+
+void DesktopShortcuts::Impl::Take(const Triggers& bound) {
+    triggers = bound;
+    if (inUse || inUseCount == 0) boundTriggers = bound;
+}
+
+void DesktopShortcuts::Impl::ReportUnbound() const {
+    std::vector<HotKeyIds> left;
+    for (std::size_t index = 0; index < HotKeyCount; ++index)
+        if (!triggers[index]) left.push_back(static_cast<HotKeyIds>(index));
+    if (left.empty()) return;
+    Core::LogWarning("the desktop left " + std::to_string(left.size()) + " of " + std::to_string(HotKeyCount) +
+                     " global shortcuts without a key");
+    if (unbound) unbound(left);
 }
 
 void DesktopShortcuts::Impl::CloseSession() {
@@ -200,8 +273,29 @@ void DesktopShortcuts::Impl::OnActivated(GVariant* parameters) {
     }
 }
 
-DesktopShortcuts::DesktopShortcuts(PressedHandler pressed) : impl_(std::make_unique<Impl>()) {
+void DesktopShortcuts::Impl::OnShortcutsChanged(GVariant* parameters) {
+    const char* handle = nullptr;
+    GVariant* shortcuts = nullptr;
+    g_variant_get(parameters, "(&o@a(sa{sv}))", &handle, &shortcuts);
+    if (session == handle && inUse) Take(TriggersOf(shortcuts));
+    g_variant_unref(shortcuts);
+}
+
+// The portal's session ended with it; the desktop may still hold the keys
+// but nobody passes their presses on.
+void DesktopShortcuts::Impl::OnPortalGone() {
+    if (!portalSeen) return;
+    portalLost = true;
+    session.clear();
+    if (!inUse) return;
+    SetInUse(false);
+    Core::LogWarning("the desktop portal went away; the hot keys work over X11 windows only until it is back");
+}
+
+DesktopShortcuts::DesktopShortcuts(PressedHandler pressed, UnboundHandler unbound)
+    : impl_(std::make_unique<Impl>()) {
     impl_->pressed = std::move(pressed);
+    impl_->unbound = std::move(unbound);
     if (!InWaylandSession()) return;
     GError* error = nullptr;
     impl_->bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
@@ -216,6 +310,24 @@ DesktopShortcuts::DesktopShortcuts(PressedHandler pressed) : impl_(std::make_uni
             static_cast<Impl*>(data)->OnActivated(parameters);
         },
         impl_.get(), nullptr);
+    impl_->shortcutsChanged = g_dbus_connection_signal_subscribe(
+        impl_->bus, Portal, Interface, "ShortcutsChanged", PortalPath, nullptr, G_DBUS_SIGNAL_FLAGS_NONE,
+        [](GDBusConnection*, const char*, const char*, const char*, const char*, GVariant* parameters, gpointer data) {
+            static_cast<Impl*>(data)->OnShortcutsChanged(parameters);
+        },
+        impl_.get(), nullptr);
+    // Watching does not start the portal: one that went away is waited for.
+    impl_->portalWatch = g_bus_watch_name_on_connection(
+        impl_->bus, Portal, G_BUS_NAME_WATCHER_FLAGS_NONE,
+        [](GDBusConnection*, const char*, const char*, gpointer data) {
+            auto* impl = static_cast<Impl*>(data);
+            impl->portalSeen = true;
+            if (!impl->portalLost || !impl->asked) return;
+            impl->portalLost = false;
+            impl->CreateSession();
+        },
+        [](GDBusConnection*, const char*, gpointer data) { static_cast<Impl*>(data)->OnPortalGone(); }, impl_.get(),
+        nullptr);
     // Newer portals ask an unsandboxed program to say who it is first; older ones have no registry.
     g_dbus_connection_call(impl_->bus, Portal, PortalPath, "org.freedesktop.host.portal.Registry", "Register",
                            g_variant_new("(s@a{sv})", AppId, g_variant_new_array(G_VARIANT_TYPE("{sv}"), nullptr, 0)),
@@ -225,6 +337,8 @@ DesktopShortcuts::DesktopShortcuts(PressedHandler pressed) : impl_(std::make_uni
 DesktopShortcuts::~DesktopShortcuts() {
     if (!impl_->bus) return;
     impl_->CloseSession();
+    if (impl_->portalWatch) g_bus_unwatch_name(impl_->portalWatch);
+    if (impl_->shortcutsChanged) g_dbus_connection_signal_unsubscribe(impl_->bus, impl_->shortcutsChanged);
     if (impl_->activated) g_dbus_connection_signal_unsubscribe(impl_->bus, impl_->activated);
     g_dbus_connection_flush_sync(impl_->bus, nullptr, nullptr);
     g_object_unref(impl_->bus);
@@ -232,10 +346,14 @@ DesktopShortcuts::~DesktopShortcuts() {
 
 void DesktopShortcuts::Bind(const std::array<KeySequence, HotKeyCount>& keys) {
     if (!impl_->bus) return;
+    impl_->keys = keys;
+    impl_->asked = true;
     impl_->CloseSession();
-    impl_->CreateSession(keys);
+    impl_->CreateSession();
 }
 
 bool DesktopShortcuts::IsInUse() const noexcept { return impl_->inUse; }
 
 bool DesktopShortcuts::AnyInUse() noexcept { return inUseCount > 0; }
+
+DesktopShortcuts::Triggers DesktopShortcuts::BoundTriggers() { return boundTriggers; }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "input/DesktopShortcuts.h"
 #include "input/KeySequence.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,21 @@ TEST(KeyTextsTest, KeySequencesReadAsTheUserSeesThem) {
         EXPECT_EQ(c.text, KeySequence(Modifiers(c.modifiers), VirtualKey(c.key)).ToString())
             << c.modifiers << " " << c.key;
     }
+}
+
+// The desktop's words where it gives them, the asked-for key where it binds
+// without saying which, nothing where it left the command unbound.
+TEST(KeyTextsTest, DesktopShortcutTexts) {
+    DesktopShortcuts::Triggers bound;
+    bound[IncVolume] = "Ctrl+Alt++";
+    bound[DecVolume] = "";
+    std::array<KeySequence, HotKeyCount> asked;
+    asked[DecVolume] = KeySequence(Modifiers(5), VirtualKey(0x6D));
+    asked[MuteSound] = KeySequence(Modifiers(5), VirtualKey(0x60));
+    const auto texts = DesktopKeyTexts(bound, asked);
+    EXPECT_EQ("Ctrl+Alt++", texts[IncVolume]);
+    EXPECT_EQ("Ctrl + Alt + Subtract", texts[DecVolume]);
+    EXPECT_EQ("", texts[MuteSound]);
 }
 
 TEST(KeyTextsTest, ModifierTexts) {

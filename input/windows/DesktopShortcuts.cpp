@@ -4,7 +4,7 @@
 // Windows' registered hot keys are global in every session: nothing to ask of the desktop.
 struct DesktopShortcuts::Impl {};
 
-DesktopShortcuts::DesktopShortcuts(PressedHandler) {}
+DesktopShortcuts::DesktopShortcuts(PressedHandler, UnboundHandler) {}
 
 DesktopShortcuts::~DesktopShortcuts() = default;
 
@@ -13,3 +13,5 @@ void DesktopShortcuts::Bind(const std::array<KeySequence, HotKeyCount>&) {}
 bool DesktopShortcuts::IsInUse() const noexcept { return false; }
 
 bool DesktopShortcuts::AnyInUse() noexcept { return false; }
+
+DesktopShortcuts::Triggers DesktopShortcuts::BoundTriggers() { return {}; }

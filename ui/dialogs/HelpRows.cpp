@@ -3,9 +3,31 @@
 
 #include <wx/translation.h>
 
+namespace {
+
+wxString EscapeHtml(const wxString& text) {
+    wxString escaped;
+    for (const wxUniChar c : text) {
+        if (c == '&') escaped += "&amp;";
+        else if (c == '<') escaped += "&lt;";
+        else if (c == '>') escaped += "&gt;";
+        else if (c == '"') escaped += "&quot;";
+        else escaped += c;
+    }
+    return escaped;
+}
+
+}  // namespace
+
 HelpRows MakeHelpRows(const std::array<KeySequence, HotKeyCount>& keys, const Modifiers& mouseModifiers) {
+    std::array<wxString, HotKeyCount> texts;
+    for (std::size_t id = 0; id < HotKeyCount; ++id) texts[id] = keys[id].ToString();
+    return MakeHelpRows(texts, mouseModifiers);
+}
+
+HelpRows MakeHelpRows(const std::array<wxString, HotKeyCount>& keyTexts, const Modifiers& mouseModifiers) {
     const wxString mouse = mouseModifiers.ToString();
-    const auto keyText = [&](HotKeyIds id) { return keys[id].ToString(); };
+    const auto keyText = [&](HotKeyIds id) { return EscapeHtml(keyTexts[id]); };
     const auto withButton = [&](HotKeyIds id, const wxString& button) {
         return keyText(id) + ", " + mouse + button;
     };

@@ -21,3 +21,6 @@ using HelpRows = std::vector<HelpRow>;
 // parts are listed whether or not the mouse is in use. `keys` are the
 // sequences in force: the registered hot key's, or the configured one.
 HelpRows MakeHelpRows(const std::array<KeySequence, HotKeyCount>& keys, const Modifiers& mouseModifiers);
+// The same with each command's trigger given as plain text (escaped here),
+// such as a key the desktop bound in its own words.
+HelpRows MakeHelpRows(const std::array<wxString, HotKeyCount>& keyTexts, const Modifiers& mouseModifiers);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/options/FillOptionsDialog.h"
 
+#include "input/DesktopShortcuts.h"
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
 #include "settings/Config.h"
@@ -46,6 +47,8 @@ void FillHotKeysPage(HotKeysPage& page, const HotKeysConfig& configured, const H
             page.SetHotKeyState(id, HotKeysPage::NotRegistered);
         }
     }
+    if (DesktopShortcuts::AnyInUse())
+        page.ShowDesktopKeys(DesktopKeyTexts(DesktopShortcuts::BoundTriggers(), configured.keys));
 }
 
 void FillMousePage(MousePage& page, const MouseConfig& mouse) {

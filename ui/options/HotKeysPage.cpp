@@ -70,8 +70,10 @@ void HotKeysPage::Build() {
     // A dialog made wider by another page leaves no empty column at the right.
     list_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        const int rest = list_->GetClientSize().x - list_->GetColumnWidth(0);
-        if (rest > list_->GetColumnWidth(1)) list_->SetColumnWidth(1, rest);
+        const int last = list_->GetColumnCount() - 1;
+        int rest = list_->GetClientSize().x;
+        for (int column = 0; column < last; ++column) rest -= list_->GetColumnWidth(column);
+        if (rest > list_->GetColumnWidth(last)) list_->SetColumnWidth(last, rest);
     });
     reset_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { resetClicked_(); });
 }
@@ -113,26 +115,44 @@ void HotKeysPage::SetListMinSize() {
     wxRect row;
     list_->GetItemRect(0, row);
     const int rows = list_->GetItemCount();
-    list_->SetMinSize(wxSize(list_->GetColumnWidth(0) + list_->GetColumnWidth(1) + 4, (rows + 1) * (row.height + 1)));
+    int width = 4;
+    for (int column = 0; column < list_->GetColumnCount(); ++column) width += list_->GetColumnWidth(column);
+    list_->SetMinSize(wxSize(width, (rows + 1) * (row.height + 1)));
     // The notebook and the dialog size themselves by the largest page.
     InvalidateBestSize();
 }
 
 // Key names are English and sequences can be long ("Ctrl + Alt + Numpad 0"):
 // the column grows to show each one whole, and the page with it.
-void HotKeysPage::FitKeyColumn(const wxString& text) {
+void HotKeysPage::FitKeyColumn(int column, const wxString& text) {
     wxClientDC dc(list_);
     dc.SetFont(list_->GetFont());
     const int needed = dc.GetTextExtent(text).x + 3 * dc.GetCharWidth();
-    if (needed <= list_->GetColumnWidth(1)) return;
-    list_->SetColumnWidth(1, needed);
+    if (needed <= list_->GetColumnWidth(column)) return;
+    list_->SetColumnWidth(column, needed);
     SetListMinSize();
 }
 
 void HotKeysPage::ShowKeySequence(HotKeyIds id, const KeySequence& sequence) {
     const wxString text = sequence.ToString();
     if (!list_->SetItem(id, 1, text)) throw wxWidgetsError("Can't set item of list view.");
-    FitKeyColumn(text);
+    FitKeyColumn(1, text);
+}
+
+void HotKeysPage::ShowDesktopKeys(const std::array<wxString, HotKeyCount>& keys) {
+    if (list_->GetColumnCount() < 3) {
+        list_->AppendColumn(_("Desktop's key"), wxLIST_FORMAT_LEFT);
+        list_->SetColumnWidth(2, wxLIST_AUTOSIZE_USEHEADER);
+    }
+    for (std::size_t row = 0; row < HotKeyCount; ++row) {
+        const wxString text = keys[row].empty() ? _("Not bound") : keys[row];
+        if (!list_->SetItem(static_cast<long>(row), 2, text)) throw wxWidgetsError("Can't set item of list view.");
+        FitKeyColumn(2, text);
+    }
+}
+
+wxString HotKeysPage::GetDesktopKeyText(HotKeyIds id) const {
+    return list_->GetColumnCount() < 3 ? wxString() : list_->GetItemText(id, 2);
 }
 
 // Changes are made on copies and swapped in, so a failure leaves the row as it was.

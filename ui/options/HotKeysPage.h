@@ -5,6 +5,7 @@
 #include "input/KeySequence.h"
 #include "ui/options/Page.h"
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -36,6 +37,11 @@ public:
     // of an earlier one for the row. Throws SetHotKeyError.
     void SetHotKey(HotKeyIds id, const std::shared_ptr<HotKey>& hotKey);
     void SetHotKeyState(HotKeyIds id, HotKeyState state);
+    // Adds a column with the keys the desktop bound as global shortcuts (see
+    // DesktopKeyTexts); "" for a command it left unbound.
+    void ShowDesktopKeys(const std::array<wxString, HotKeyCount>& keys);
+    // The desktop's key shown in the row; "" without that column.
+    wxString GetDesktopKeyText(HotKeyIds id) const;
 
     // The selected row's id, or -1 when no row is selected.
     int GetSelectedRow() const;
@@ -63,7 +69,7 @@ private:
     void InsertRows();
     void SizeList();
     void SetListMinSize();
-    void FitKeyColumn(const wxString& text);
+    void FitKeyColumn(int column, const wxString& text);
     void ShowKeySequence(HotKeyIds id, const KeySequence& sequence);
     // Runs a change of row `id`; a failure leaves as SetHotKeyError naming the row, "Changed" follows success.
     template <class Change>

@@ -45,6 +45,16 @@ TEST(HelpRowsTest, RowsFollowTheKeysInForceAndTheMouseModifiers) {
     EXPECT_EQ("Ctrl + Q", rows[15].second);
 }
 
+// Keys in the desktop's own words are text, not markup.
+TEST(HelpRowsTest, KeyTextsFromTheDesktopAreEscaped) {
+    std::array<wxString, HotKeyCount> texts;
+    texts[IncVolume] = "Ctrl+Alt+<";
+    texts[Exit] = "Meta+&\"Q\">";
+    const HelpRows rows = MakeHelpRows(texts, Modifiers(Modifiers::Ctrl));
+    EXPECT_EQ("Ctrl+Alt+&lt;, Ctrl + Left&nbsp;Button", rows[1].second);
+    EXPECT_EQ("Meta+&amp;&quot;Q&quot;&gt;", rows[15].second);
+}
+
 TEST(HelpPagesTest, RowsAlternateFromWhite) {
     const HelpRows rows = MakeHelpRows(GetDefaultHotKeys(), Modifiers(Modifiers::Ctrl | Modifiers::Alt));
     const wxString page = MakeHelpPage("hotKeysPage", rows);

@@ -85,6 +85,27 @@ TEST_F(HotKeysPageTest, TheKeyColumnGrowsToShowTheLongestSequence) {
     EXPECT_GE(list.GetMinSize().x, list.GetColumnWidth(0) + text);
 }
 
+// Where the desktop binds the hot keys, a third column says to which keys;
+// showing it again replaces the texts, not the column.
+TEST_F(HotKeysPageTest, TheDesktopsKeysHaveAColumnOfTheirOwn) {
+    EXPECT_EQ("", page->GetDesktopKeyText(IncVolume));
+    std::array<wxString, HotKeyCount> keys;
+    keys[IncVolume] = "Ctrl+Alt++";
+    page->ShowDesktopKeys(keys);
+    keys[IncVolume] = "Meta+Shift+Page Up, a very long description of a key";
+    page->ShowDesktopKeys(keys);
+
+    wxListView& list = page->List();
+    ASSERT_EQ(3, list.GetColumnCount());
+    EXPECT_EQ(keys[IncVolume], page->GetDesktopKeyText(IncVolume));
+    EXPECT_EQ("Not bound", page->GetDesktopKeyText(MuteSound));
+    EXPECT_EQ(0, changes);
+    wxClientDC dc(&list);
+    dc.SetFont(list.GetFont());
+    EXPECT_GT(list.GetColumnWidth(2), dc.GetTextExtent(keys[IncVolume]).x);
+    EXPECT_GE(list.GetMinSize().x, list.GetColumnWidth(0) + list.GetColumnWidth(1) + list.GetColumnWidth(2));
+}
+
 TEST_F(HotKeysPageTest, EditingARowTwiceKeepsOnlyTheSecondHotKeyPending) {
     auto first = std::make_shared<HotKey>(KeySequence(Modifiers(Modifiers::Ctrl | Modifiers::Shift), VirtualKey(0x75)));
     auto second =
