@@ -1,10 +1,16 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: per user (no administrator needed) or for all users,
 ; a Start-menu entry, start at log-on if chosen, and an uninstaller that
-; leaves nothing of the program behind but the user's settings.
+; leaves nothing of the program behind but, unless asked to, the user's
+; settings. Installing over an earlier Sonari replaces it where it is.
 ;
 ;   makensis -DVERSION=1.7.1 -DSTAGE=<folder with sonari.exe and languages\>
 ;            -DOUTFILE=<installer.exe> sonari.nsi
+;
+; Switches beyond NSIS's own (/S, /D=folder): the installer's /CurrentUser
+; and /AllUsers; the uninstaller's /REMOVESETTINGS, which removes the
+; settings as the answer Yes to its question does (silent included).
+
 ; A 64-bit installer for a 64-bit program, which wine64 runs as well.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -13,6 +19,9 @@ RequestExecutionLevel user
 !define PRODUCT "Sonari"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Sonari"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+; Sonari keeps its settings in a folder named after the program file
+; (settings/ConfigFile.cpp) in the user's roaming application data folder.
+!define SETTINGS_FOLDER "sonari"
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
@@ -21,9 +30,14 @@ RequestExecutionLevel user
 !define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
+; An upgrade goes where the installed Sonari is.
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
 !include LogicLib.nsh
+!include FileFunc.nsh
+!include Sections.nsh
 !include x64.nsh
 
 Name "${PRODUCT}"
@@ -76,23 +90,33 @@ FunctionEnd
 !insertmacro CLOSE_SONARI ""
 !insertmacro CLOSE_SONARI "un."
 
+Var CommandLineFolder
+
 Function .onInit
   ${IfNot} ${RunningX64}
     MessageBox MB_ICONSTOP "This version of Sonari needs 64-bit Windows."
     Abort
   ${EndIf}
   SetRegView 64
+  ; MULTIUSER_INIT sets the folder of the chosen mode; /D= says otherwise.
+  StrCpy $CommandLineFolder $INSTDIR
   !insertmacro MULTIUSER_INIT
+  ${If} $CommandLineFolder != ""
+    StrCpy $INSTDIR $CommandLineFolder
+  ${EndIf}
+  Call KeepAutorunChoice
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
   !insertmacro MULTIUSER_UNINIT
+  Call un.ReadSettingsSwitch
 FunctionEnd
 
 Section "Sonari" SectionProgram
   SectionIn RO
   Call CloseSonari
+  Call RemovePreviousInstallations
   SetOutPath "$INSTDIR"
   File "${STAGE}\sonari.exe"
   SetOutPath "$INSTDIR\languages"
@@ -118,7 +142,13 @@ Section "Start Sonari when I log on" SectionAutorun
   WriteRegStr HKCU "${RUN_KEY}" "${PRODUCT}" '"$INSTDIR\sonari.exe"'
 SectionEnd
 
+; After the sections, whose numbers these use.
+!addincludedir "${__FILEDIR__}"
+!include previous.nsh
+!include settings.nsh
+
 Section "Uninstall"
+  Call un.AskAboutSettings
   Call un.CloseSonari
   Delete "$INSTDIR\sonari.exe"
   Delete "$INSTDIR\languages\*.mo"
@@ -130,4 +160,5 @@ Section "Uninstall"
   DeleteRegKey HKCU "SOFTWARE\Quenti\Sonari"
   DeleteRegKey /ifempty HKCU "SOFTWARE\Quenti"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  Call un.RemoveSettingsIfAsked
 SectionEnd
