@@ -34,10 +34,14 @@ wxString GetSessionNote() {
     if (!InWaylandSession()) return "";
     if (DesktopShortcuts::AnyInUse()) {
         return wxGetTranslation(
-            "In this Wayland session Sonari runs through XWayland, and the desktop binds its hot keys as global "
-            "shortcuts: they work whatever window has the focus, on the keys the desktop's own shortcut settings "
-            "show for Sonari. The mouse wheel with keys or buttons held reaches Sonari only over the windows of X11 "
-            "programs; the wheel over the tray icon works everywhere.");
+                   "In this Wayland session Sonari runs through XWayland, and the desktop binds its hot keys as global "
+                   "shortcuts: they work whatever window has the focus, on the keys the desktop's own shortcut settings "
+                   "show for Sonari. The mouse wheel with keys or buttons held reaches Sonari only over the windows of "
+                   "X11 programs; the wheel over the tray icon works everywhere.") +
+               " " +
+               wxGetTranslation(
+                   "The desktop binds each key as it is, so the finer steps of the increase and decrease keys with "
+                   "Shift held work over the windows of X11 programs only.");
     }
     return wxGetTranslation(
                "In this Wayland session Sonari runs through XWayland. Its tray icon with the menu and the wheel over "
