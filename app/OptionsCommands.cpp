@@ -54,7 +54,7 @@ void ApplyGeneralPage(const OptionsTargets& targets, GeneralPage& page) {
         VolumeControl& volume = targets.volumeControl;
         if (!volume.IsMuted()) targets.trayIcon.SetIcon(targets.trayIcons.GetIcon(volume.GetLevel()));
     }
-    if (const int language = page.GetSelectedLanguageId(); language >= 0 && language != general.LanguageId) {
+    if (const int language = page.GetSelectedLanguageId(); language >= 0 && language != GetShownLanguageId(general)) {
         general.LanguageId = language;
         targets.host.SetLanguage(language);
     }

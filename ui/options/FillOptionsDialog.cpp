@@ -20,11 +20,27 @@
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
 
+namespace {
+
+int ShownLanguageId(const GeneralConfig& general, const LanguageList& languages) {
+    return ContainsLanguage(languages, general.LanguageId) ? general.LanguageId : GetBuiltInLanguage().id;
+}
+
+}  // namespace
+
+int GetShownLanguageId(const GeneralConfig& general) noexcept {
+    try {
+        return ShownLanguageId(general, GetAvailableLanguages(PathFromWide(general.LanguagesPath)));
+    } catch (...) {
+        return general.LanguageId;
+    }
+}
+
 void FillGeneralPage(GeneralPage& page, const GeneralConfig& general) {
     const LanguageList languages = GetAvailableLanguages(PathFromWide(general.LanguagesPath));
     for (const LanguageEntry& language : languages)
         page.AppendLanguage(language.id, GetNativeLanguageName(language.id, language.name));
-    page.SelectLanguage(ContainsLanguage(languages, general.LanguageId) ? general.LanguageId : GetBuiltInLanguage().id);
+    page.SelectLanguage(ShownLanguageId(general, languages));
 
     page.AutorunBox().SetValue(general.AutorunAtStartup);
     page.DisplayTrayIconBox().SetValue(general.DisplayTrayIcon);

@@ -18,6 +18,11 @@ struct MouseConfig;
 // selected (English when its catalogue is gone), and the general choices.
 // Throws std::filesystem::filesystem_error when the folder cannot be read.
 void FillGeneralPage(GeneralPage& page, const GeneralConfig& general);
+// The language the General page shows for these settings: the configured one
+// where its catalogue is in the folder, else English, which is built in (and
+// the configured one when the folder cannot be read). A page showing it is
+// unchanged, whatever variant of English is configured.
+int GetShownLanguageId(const GeneralConfig& general) noexcept;
 // Each command's hot key in force, or its configured sequence marked as not
 // registered when the command has none. Throws HotKeysPage::SetHotKeyError.
 void FillHotKeysPage(HotKeysPage& page, const HotKeysConfig& configured, const HotKeyList& inForce);

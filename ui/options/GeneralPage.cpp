@@ -80,7 +80,12 @@ void GeneralPage::Build() {
     }
     transparency_->Bind(wxEVT_SCROLL_THUMBTRACK,
                         [this](wxScrollEvent& event) { transparencyChanged_(event.GetPosition()); });
-    transparency_->Bind(wxEVT_SCROLL_CHANGED, [this](wxScrollEvent&) { EmitChanged(); });
+    // Windows ends a drag with two of these, for one change.
+    transparency_->Bind(wxEVT_SCROLL_CHANGED, [this](wxScrollEvent&) {
+        if (transparency_->GetValue() == changedTransparency_) return;
+        changedTransparency_ = transparency_->GetValue();
+        EmitChanged();
+    });
     volumeChangeStep_->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { EmitChanged(); });
 }
 

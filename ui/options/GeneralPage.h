@@ -57,6 +57,7 @@ private:
     wxCheckBox* playSound_ = nullptr;
     wxCheckBox* showOnscreenDisplay_ = nullptr;
     wxSlider* transparency_ = nullptr;
+    int changedTransparency_ = -1;  // the slider's value at its last change
     wxSpinCtrl* volumeChangeStep_ = nullptr;
     boost::signals2::signal<void(int)> transparencyChanged_;
 };

@@ -112,12 +112,17 @@ void HotKeysPage::SizeList() {
 }
 
 void HotKeysPage::SetListMinSize() {
-    wxRect row;
+    wxRect row, last;
     list_->GetItemRect(0, row);
     const int rows = list_->GetItemCount();
+    list_->GetItemRect(rows - 1, last);
     int width = 4;
     for (int column = 0; column < list_->GetColumnCount(); ++column) width += list_->GetColumnWidth(column);
-    list_->SetMinSize(wxSize(width, (rows + 1) * (row.height + 1)));
+    // A row's height for the header, where the rows are placed below it; Windows
+    // places them below its own, higher header, and a border around them.
+    const int border = list_->GetSize().y - list_->GetClientSize().y;
+    const int height = std::max((rows + 1) * (row.height + 1), last.GetBottom() + 2 + border);
+    list_->SetMinSize(wxSize(width, height));
     // The notebook and the dialog size themselves by the largest page.
     InvalidateBestSize();
 }
@@ -201,7 +206,8 @@ int HotKeysPage::GetHotKeyState(HotKeyIds id) const {
     wxListItem item;
     item.SetId(id);
     item.SetMask(wxLIST_MASK_IMAGE);
-    return list_->GetItem(item) ? item.GetImage() : -1;
+    // Windows' list says "no image" as -2.
+    return list_->GetItem(item) ? std::max(-1, item.GetImage()) : -1;
 }
 
 wxString HotKeysPage::GetHotKeyText(HotKeyIds id) const { return list_->GetItemText(id, 1); }
