@@ -7,19 +7,17 @@
 # RUN_WITH, for a SESSION test, is a command that runs the binary inside the
 # session (env with settings for the test alone, not for the session).
 # Cross-built for Windows, tests run under Wine (the emulator) in the one
-# session scripts/windows/run-tests starts; the SESSION tests drive X11 and
-# GTK and are left out there.
+# session scripts/windows/run-tests starts, the SESSION tests with the rest.
 function(sonari_test)
   if(NOT SONARI_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(T "SESSION" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;RUN_WITH" ${ARGN})
-  if(T_SESSION AND CMAKE_CROSSCOMPILING)
-    return()
-  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} sonari_skip_report GTest::gtest GTest::gmock Threads::Threads)
-  if(T_SESSION)
+  # A cross build's tests all run in the one session scripts/windows/run-tests
+  # starts for Wine, through the emulator CMake puts before them.
+  if(T_SESSION AND NOT CMAKE_CROSSCOMPILING)
     add_test(NAME ${T_NAME}
       COMMAND ${PROJECT_SOURCE_DIR}/scripts/headless-session ${T_RUN_WITH} $<TARGET_FILE:${T_NAME}>)
   else()

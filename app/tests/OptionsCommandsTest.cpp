@@ -4,9 +4,12 @@
 #include "app/OptionsCommands.h"
 #include "input/HotKey.h"
 #include "input/HotKeyList.h"
+#include "testing/BlockedAutostart.h"
 #include "testing/wx/ModalDialogs.h"
 #include "ui/ErrorDialog.h"
 #include "ui/OnscreenDisplay.h"
+#include "settings/LanguageList.h"
+#include "settings/Wx28Languages.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/HotKeysPage.h"
 #include "ui/options/OptionsDialog.h"
@@ -15,7 +18,6 @@
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -66,6 +68,22 @@ TEST_F(OptionsCommandsTest, ApplyingWithoutChangesWritesNothing) {
     EXPECT_FALSE(fs::exists(ConfigPath()));
 }
 
+// English (United States) needs no catalogue, and the page shows it as the
+// built-in English: left as it is, it stays what it was.
+TEST_F(OptionsCommandsTest, AnEnglishVariantShownAsEnglishIsNoChange) {
+    const Wx28Language* english = FindWx28LanguageByLocale("en_US");
+    ASSERT_TRUE(english);
+    const int unitedStates = english->code;
+    ASSERT_NE(unitedStates, GetBuiltInLanguage().id);
+    Settings().general.LanguageId = unitedStates;
+    dialog = std::make_unique<OptionsDialog>();
+    FillOptionsDialog(Targets(), *dialog);
+    EXPECT_EQ(GetBuiltInLanguage().id, dialog->General().GetSelectedLanguageId());
+    EXPECT_TRUE(Apply());
+    EXPECT_EQ(unitedStates, Settings().general.LanguageId);
+    EXPECT_FALSE(fs::exists(ConfigPath()));
+}
+
 TEST_F(OptionsCommandsTest, ApplyingTheStepAloneSavesItAndTheCommandsUseIt) {
     dialog->General().VolumeChangeStepControl().SetValue(7);
     EXPECT_TRUE(Apply());
@@ -79,10 +97,8 @@ TEST_F(OptionsCommandsTest, ApplyingTheStepAloneSavesItAndTheCommandsUseIt) {
 }
 
 TEST_F(OptionsCommandsTest, AFailedAutorunWriteStopsTheApplyAndSavesNothing) {
-    // An autostart "folder" that is a file cannot take the entry.
-    const fs::path autostart = fs::path(std::getenv("XDG_CONFIG_HOME")) / "autostart";
-    fs::remove_all(autostart);
-    std::ofstream(autostart) << "not a folder";
+    if (BlockedAutostart::Impossibility()) GTEST_SKIP() << BlockedAutostart::Impossibility();
+    const BlockedAutostart blocked;
     Settings().general.AutorunAtStartup = false;
     snapshot = Settings();
     dialog->General().AutorunBox().SetValue(true);
@@ -95,7 +111,6 @@ TEST_F(OptionsCommandsTest, AFailedAutorunWriteStopsTheApplyAndSavesNothing) {
     EXPECT_FALSE(Settings().general.AutorunAtStartup);
     EXPECT_EQ(snapshot.general.VolumeChangeStep, Settings().general.VolumeChangeStep);
     EXPECT_FALSE(fs::exists(ConfigPath()));
-    fs::remove(autostart);
 }
 
 // A folder where the file should be: no rename can replace it, not even the superuser's.

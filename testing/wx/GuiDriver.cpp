@@ -4,12 +4,13 @@
 #include "testing/MainLoop.h"
 
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
 namespace GuiDriver {
 
-bool IsUp(wxTopLevelWindow& window) { return window.IsShownOnScreen() && window.IsActive(); }
+bool IsUp(wxTopLevelWindow& window) { return window.IsShownOnScreen() && window.IsActive() && TakesInput(window); }
 
 bool ShowAndWait(wxTopLevelWindow& window) {
     window.Show();
@@ -18,6 +19,8 @@ bool ShowAndWait(wxTopLevelWindow& window) {
     Settle();
     return up;
 }
+
+bool InModalRun(const wxDialog& dialog) { return dialog.IsModal() && dialog.IsShown(); }
 
 void MoveMouse(const wxPoint& screen) {
     wxUIActionSimulator().MouseMove(screen);

@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 class wxButton;
+class wxDialog;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -24,6 +25,12 @@ void Settle();
 // Whether a top-level window is on screen and has the keyboard focus, which
 // the window manager gives once it has placed the window.
 bool IsUp(wxTopLevelWindow& window);
+// Whether input sent now goes to this window: the toolkit's active window is
+// not always the one the system sends keys to yet.
+bool TakesInput(wxTopLevelWindow& window);
+// Whether the dialog's modal run goes on: not ended, and not told to end.
+// Windows keeps a dialog modal until its loop returns, after it hid it.
+bool InModalRun(const wxDialog& dialog);
 // Shows a top-level window and waits until it is up and drawn; false when it
 // never comes up.
 bool ShowAndWait(wxTopLevelWindow& window);

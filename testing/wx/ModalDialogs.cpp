@@ -18,7 +18,7 @@ constexpr int LookEveryMs = 20;
 std::vector<wxDialog*> ModalDialogs() {
     std::vector<wxDialog*> dialogs;
     for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) dialogs.push_back(dialog);
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && InModalRun(*dialog)) dialogs.push_back(dialog);
     }
     return dialogs;
 }
@@ -41,7 +41,7 @@ ModalWatcher::Seen& ModalWatcher::Track(wxDialog& dialog) {
 
 void ModalWatcher::Look() {
     // A dialog is acted on once per modal run: forget those that are gone or no longer modal.
-    std::erase_if(seen_, [](const Seen& seen) { return !seen.dialog || !seen.dialog->IsModal(); });
+    std::erase_if(seen_, [](const Seen& seen) { return !seen.dialog || !InModalRun(*seen.dialog); });
     for (wxDialog* dialog : ModalDialogs()) {
         if (!accepts_(*dialog)) continue;
         Seen& seen = Track(*dialog);

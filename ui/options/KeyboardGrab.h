@@ -8,3 +8,6 @@ class wxWindow;
 // takes the keyboard, so every combination reaches it and can be tried.
 void GrabKeyboard(wxWindow& window) noexcept;
 void UngrabKeyboard(wxWindow& window) noexcept;
+// Whether the capture control gets the registered hot keys too, and so can
+// refuse them: Windows hands a registered combination to its owner first.
+bool CaptureSeesRegisteredHotKeys() noexcept;

@@ -64,4 +64,7 @@ wxColour ScreenPixel(const wxPoint& screen) {
     return wxColour(wxString("#") + output.substr(hash + 1, 6));
 }
 
+// GTK is told of the focus by the X server: active means it has it.
+bool TakesInput(wxTopLevelWindow& window) { return window.IsActive(); }
+
 }  // namespace GuiDriver

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "testing/MainLoop.h"
 #include "testing/wx/GuiDriver.h"
 #include "testing/wx/ModalDialogs.h"
 #include "ui/dialogs/DialogBackground.h"
@@ -162,8 +163,9 @@ TEST(DialogTest, ButtonsStayRightAlignedInTheOrderAdded) {
     wxButton* first = dialog.AddButton(wxID_ANY, "First");
     wxButton* second = dialog.AddButton(wxID_ANY, "Second");
     wxButton* third = dialog.AddButton(wxID_CANCEL, wxEmptyString);
-    dialog.SetMinSize(wxSize(600, -1));
     dialog.GetSizer()->Fit(&dialog);
+    dialog.SetClientSize(wxSize(600, dialog.GetClientSize().y));
+    dialog.Layout();
     ASSERT_TRUE(ShowAndWait(dialog));
     EXPECT_EQ("button", first->GetName());
     EXPECT_LT(first->GetRect().GetRight(), second->GetRect().x);
@@ -229,7 +231,12 @@ TEST(DialogTest, LabelsShowTheDialogsBackgroundAroundTheirText) {
     const wxImage whole = Painted(dialog.GetClientSize(), [&](wxDC& dc) { dialog.PaintBackground(dc); });
     const wxRect label = dialog.GetMessageLabel()->GetRect();
     const auto expectBackgroundAt = [&](const wxPoint& p) {
-        const wxColour shown = GuiDriver::ScreenPixel(dialog.ClientToScreen(p));
+        // The screen may show the drawing later than it was made (Wine draws through the X server).
+        wxColour shown;
+        MainLoop::RunUntil([&] {
+            shown = GuiDriver::ScreenPixel(dialog.ClientToScreen(p));
+            return shown.IsOk() && Near(Pixel(whole, p.x, p.y), shown);
+        });
         ASSERT_TRUE(shown.IsOk());
         EXPECT_TRUE(Near(Pixel(whole, p.x, p.y), shown)) << p.x << "," << p.y;
     };

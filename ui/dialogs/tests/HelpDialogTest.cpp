@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "testing/MainLoop.h"
 #include "testing/wx/GuiDriver.h"
 #include "testing/wx/ModalDialogs.h"
 #include "ui/dialogs/HelpDialog.h"
@@ -103,7 +104,7 @@ TEST(HelpDialogTest, OptionsLinkEndsTheRunThenEmits) {
     bool modalWhenEmitted = true;
     dialog.ConnectOptionsLinkClicked([&] {
         ++emitted;
-        modalWhenEmitted = dialog.IsModal();
+        modalWhenEmitted = GuiDriver::InModalRun(dialog);
     });
     const int result = RunModal(dialog, [&] { Follow(dialog, "emit:OptionsLinkClicked"); });
     EXPECT_EQ(0, result);
@@ -124,7 +125,7 @@ TEST(HelpDialogTest, ClickingTheLinksWithTheMouse) {
         afterFirstClick = dialog.GetShownPage();
         ASSERT_TRUE(FindLink(*dialog.GetHtmlView(), "emit:OptionsLinkClicked", at));
         GuiDriver::Click(at);
-        if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+        if (GuiDriver::InModalRun(dialog)) dialog.EndModal(wxID_ABORT);
     });
     EXPECT_EQ(dialog.MakePage("hotKeysPage"), afterFirstClick);
     EXPECT_TRUE(emitted);
@@ -139,6 +140,11 @@ TEST(HelpDialogTest, WindowHasTheOutlineOfTheMask) {
     const wxPoint origin = dialog.ClientToScreen(wxPoint(0, 0));
     const wxColour below = GuiDriver::ScreenPixel(origin - wxPoint(1, 1));
     ASSERT_TRUE(below.IsOk());
+    // The screen may show the drawing later than it was made (Wine draws through the X server).
+    MainLoop::RunUntil([&] {
+        return GuiDriver::ScreenPixel(origin + wxPoint(320, 3)) != below &&
+               GuiDriver::ScreenPixel(origin + wxPoint(3, 350)) != below;
+    });
     EXPECT_EQ(below, GuiDriver::ScreenPixel(origin)) << "the corner is see-through";
     EXPECT_EQ(below, GuiDriver::ScreenPixel(origin + wxPoint(639, 699)));
     EXPECT_NE(below, GuiDriver::ScreenPixel(origin + wxPoint(320, 3))) << "the window covers the top edge";

@@ -25,3 +25,5 @@ void GrabKeyboard(wxWindow& window) noexcept {
 void UngrabKeyboard(wxWindow& window) noexcept {
     if (GdkSeat* seat = Seat(window)) gdk_seat_ungrab(seat);
 }
+
+bool CaptureSeesRegisteredHotKeys() noexcept { return true; }

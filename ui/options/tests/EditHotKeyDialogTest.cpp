@@ -6,6 +6,7 @@
 #include "ui/dialogs/TextLabel.h"
 #include "ui/options/EditHotKeyDialog.h"
 #include "ui/options/HotKeyEdit.h"
+#include "ui/options/KeyboardGrab.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -60,7 +61,25 @@ TEST_F(EditHotKeyDialogTest, StartsWaitingWithOkDisabled) {
     EXPECT_FALSE(dialog->GetHotKey());
 }
 
+TEST_F(EditHotKeyDialogTest, AFreeKeyIsTakenAndOkAccepts) {
+    const int result = Run([&] {
+        Press('K');
+        EXPECT_TRUE(Accepted());
+        ASSERT_TRUE(dialog->GetHotKey());
+        EXPECT_EQ(Free, dialog->GetHotKey()->GetKeySequence());
+
+        Press('K');  // pressed again, or held until it repeats: still ours
+        EXPECT_TRUE(Accepted());
+        Click(dialog->OkButton());
+    });
+    EXPECT_EQ(wxID_OK, result);
+    ASSERT_TRUE(dialog->GetHotKey());
+    EXPECT_EQ(Free, dialog->GetHotKey()->GetKeySequence());
+}
+
 TEST_F(EditHotKeyDialogTest, OkFollowsTheSystemsAnswer) {
+    if (!CaptureSeesRegisteredHotKeys())
+        GTEST_SKIP() << "the system hands a registered hot key to its owner before the capture control sees it";
     const int result = Run([&] {
         Press('J');  // the current hot key, still registered
         EXPECT_TRUE(Refused());

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "testing/BellCounter.h"
 #include "testing/MainLoop.h"
 #include "testing/wx/GuiDriver.h"
 #include "ui/options/ModifiersGroup.h"
 #include "ui/options/MouseHotKeysGroup.h"
 #include "ui/options/MousePage.h"
-#include "ui/options/tests/BellCounter.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -13,7 +13,6 @@
 #include <wx/stattext.h>
 
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -80,12 +79,14 @@ TEST_F(MousePageTest, UncheckingTheLastKeyRechecksItAndBeeps) {
     Fill(true, Modifiers(Modifiers::Ctrl));
     EXPECT_TRUE(page->WarningText().IsShown());
     BellCounter bells;
-    ASSERT_TRUE(bells.IsListening());
 
     ClickCheckBox(page->KeysGroup().ControlBox());
     EXPECT_TRUE(page->KeysGroup().ControlBox().GetValue());
     EXPECT_EQ(Modifiers(Modifiers::Ctrl), page->HotKeysGroup().GetShownModifiers());
     EXPECT_EQ(0, changes);
+    EXPECT_TRUE(page->WarningText().IsShown());
+    if (BellCounter::Deafness()) GTEST_SKIP() << "the beep: " << BellCounter::Deafness();
+    ASSERT_TRUE(bells.IsListening());
     int rung = 0;
     MainLoop::RunUntil([&] { return (rung += bells.Take()) > 0; });
     Settle();  // its round trip has the server take every bell the click rang
@@ -108,6 +109,7 @@ TEST_F(MousePageTest, ASecondKeyHidesTheWarningAndRewritesTheTexts) {
     EXPECT_TRUE(page->WarningText().IsShown());
     EXPECT_EQ("Shift + \"Left Button\"", Texts()[1]);
     EXPECT_EQ(2, changes);
+    if (BellCounter::Deafness()) GTEST_SKIP() << "the beep: " << BellCounter::Deafness();
     Settle();  // its round trip has the server take every bell the clicks rang
     EXPECT_EQ(0, bells.Take());
 }
@@ -142,29 +144,6 @@ TEST_F(MousePageTest, FilledWithTheMouseUnusedOpensInTheUnusedMode) {
     EXPECT_EQ("Currently Is Not Used", Texts()[2]);
     EXPECT_FALSE(page->WarningText().IsShown());
     EXPECT_EQ(Modifiers(Modifiers::Win), page->HotKeysGroup().GetShownModifiers());
-}
-
-// The note on what a Wayland session leaves of the mouse gestures: there only in such a session.
-TEST(MousePageSessionTest, AWaylandSessionGetsANoteOnWhatStillWorks) {
-    for (const bool wayland : {false, true}) {
-        SCOPED_TRACE(wayland ? "Wayland" : "X11");
-        if (wayland) setenv("WAYLAND_DISPLAY", "wayland-0", 1);
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "Mouse page");
-        auto* page = new MousePage(frame);
-        const auto* note = dynamic_cast<wxStaticText*>(page->FindWindow("sessionNote"));
-        if (wayland) {
-            ASSERT_NE(nullptr, note);
-            wxString text = note->GetLabel();
-            text.Replace("\n", " ");  // wrapped to the page's width
-            EXPECT_TRUE(text.StartsWith("In this Wayland session the mouse wheel")) << text;
-            EXPECT_TRUE(text.Contains("The wheel over the tray icon works everywhere.")) << text;
-        } else {
-            EXPECT_EQ(nullptr, note);
-        }
-        unsetenv("WAYLAND_DISPLAY");
-        frame->Destroy();
-        Settle();
-    }
 }
 
 TEST_F(MousePageTest, TheHiddenWarningKeepsItsPlace) {

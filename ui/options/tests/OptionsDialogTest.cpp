@@ -4,6 +4,7 @@
 #include "testing/wx/ModalDialogs.h"
 #include "ui/options/GeneralPage.h"
 #include "ui/options/HotKeysPage.h"
+#include "ui/options/AutorunLabel.h"
 #include "ui/options/OptionsDialog.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ TEST_F(OptionsDialogTest, OpensCleanAfterFillingAndTheFirstChangeEnablesApply) {
     RunModal([&] {
         EXPECT_FALSE(dialog->IsChanged());
         EXPECT_FALSE(dialog->ApplyButton().IsEnabled());
-        // In the desktop's words, not Windows'.
-        EXPECT_EQ("Start Sonari when I log in", General().AutorunBox().GetLabel());
+        // In the words of the platform's own settings.
+        EXPECT_EQ(GetAutorunLabel(), General().AutorunBox().GetLabel());
         ClickCheckBox(General().AutorunBox());
         EXPECT_TRUE(General().AutorunBox().GetValue());
         EXPECT_TRUE(dialog->IsChanged());
@@ -77,7 +78,7 @@ TEST_F(OptionsDialogTest, HandlersRunInOrderUntilTheFirstFailureWhichKeepsTheDia
         calls.clear();
         Click(dialog->OkButton());
         EXPECT_EQ(std::vector<int>{10}, calls);
-        EXPECT_TRUE(dialog->IsModal());
+        EXPECT_TRUE(InModalRun(*dialog));
 
         calls.clear();
         secondSucceeds = true;
@@ -87,7 +88,7 @@ TEST_F(OptionsDialogTest, HandlersRunInOrderUntilTheFirstFailureWhichKeepsTheDia
         EXPECT_FALSE(dialog->IsChanged());
 
         Click(dialog->OkButton());
-        EXPECT_FALSE(dialog->IsModal());
+        EXPECT_FALSE(InModalRun(*dialog));
     });
 }
 
@@ -98,7 +99,7 @@ TEST_F(OptionsDialogTest, WithoutHandlersApplyDisablesItselfAndOkCloses) {
         Click(dialog->ApplyButton());
         EXPECT_FALSE(dialog->ApplyButton().IsEnabled());
         Click(dialog->OkButton());
-        EXPECT_FALSE(dialog->IsModal());
+        EXPECT_FALSE(InModalRun(*dialog));
     });
 }
 

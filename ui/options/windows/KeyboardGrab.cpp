@@ -5,3 +5,5 @@
 // the capture control works with what reaches it.
 void GrabKeyboard(wxWindow&) noexcept {}
 void UngrabKeyboard(wxWindow&) noexcept {}
+
+bool CaptureSeesRegisteredHotKeys() noexcept { return false; }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/options/tests/BellCounter.h"
+#include "testing/BellCounter.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -8,6 +8,8 @@ struct BellCounter::Connection {
     Display* display = nullptr;
     int eventBase = -1;
 };
+
+const char* BellCounter::Deafness() { return nullptr; }
 
 BellCounter::BellCounter() : connection_(std::make_unique<Connection>()) {
     connection_->display = XOpenDisplay(nullptr);

@@ -3,10 +3,13 @@
 
 #include <memory>
 
-// Counts the bells the X server rings, through a connection of its own, so a
-// test hears the warning beep exactly as the user would.
+// Counts the warning beeps the program sounds, as the user would hear them:
+// on Linux the bells the X server rings, through a connection of its own.
 class BellCounter {
 public:
+    // Why beeps cannot be counted here; nullptr where they can.
+    static const char* Deafness();
+
     BellCounter();
     ~BellCounter();
     BellCounter(const BellCounter&) = delete;
