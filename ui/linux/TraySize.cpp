@@ -42,7 +42,7 @@ TraySize::~TraySize() {
 
 int TraySize::Pixels() const { return impl_->pixels; }
 
-int TraySize::Scale() const { return impl_->scale; }
+double TraySize::Scale() const { return impl_->scale; }
 
 void TraySize::Attach() noexcept {
     ForEachGtkTrayWindow([this](GtkWidget* window) {
