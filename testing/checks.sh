@@ -9,6 +9,14 @@ check() {
     if "${@:2}"; then passed=$((passed + 1)); echo "ok: $1"; else failed=$((failed + 1)); echo "FAILED: $1"; fi
 }
 
+# skip NAME REASON: reports a check that cannot run here, and logs it where
+# the test run collects skips (SONARI_SKIP_LOG).
+skip() {
+    echo "skip: $1: $2"
+    [ -n "${SONARI_SKIP_LOG:-}" ] && echo "$(basename "$0"): $1: $2" >> "$SONARI_SKIP_LOG"
+    return 0
+}
+
 # wait_for SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds;
 # fails once SECONDS have passed without. Under the sanitizers (make
 # test-asan) every step is several times slower, exits included, and
