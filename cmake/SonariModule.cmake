@@ -5,7 +5,9 @@
 # Adds a GoogleTest binary run by CTest. With SESSION it runs inside a fresh
 # headless session (X server, window manager, tray host, sound server).
 # RUN_WITH, for a SESSION test, is a command that runs the binary inside the
-# session (env with settings for the test alone, not for the session).
+# session (env with settings for the test alone, not for the session);
+# without SESSION, a wrapper that starts the binary given after it (with the
+# emulator before it when cross-built) and exits with its status.
 # Cross-built for Windows, tests run under Wine (the emulator) in the one
 # session scripts/windows/run-tests starts, the SESSION tests with the rest.
 function(sonari_test)
@@ -20,6 +22,9 @@ function(sonari_test)
   if(T_SESSION AND NOT CMAKE_CROSSCOMPILING)
     add_test(NAME ${T_NAME}
       COMMAND ${PROJECT_SOURCE_DIR}/scripts/headless-session ${T_RUN_WITH} $<TARGET_FILE:${T_NAME}>)
+  elseif(T_RUN_WITH)
+    # The wrapper starts the program, under the emulator when cross-built.
+    add_test(NAME ${T_NAME} COMMAND ${T_RUN_WITH} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${T_NAME}>)
   else()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   endif()
