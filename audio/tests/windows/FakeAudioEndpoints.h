@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "audio/tests/windows/PolicyConfigRefusals.h"
+#include "audio/tests/windows/TestComObject.h"
 #include "audio/windows/ComObject.h"
 #include "audio/windows/PolicyConfig.h"
 
@@ -11,7 +13,6 @@
 #include <objbase.h>
 #include <wrl/client.h>
 
-#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,39 +24,13 @@
 // output, a device that goes away). Notifications are delivered on the
 // calling thread.
 
-template <class Interface>
-class FakeUnknown : public Interface {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (iid == __uuidof(IUnknown) || iid == __uuidof(Interface)) {
-            this->AddRef();
-            *object = static_cast<Interface*>(this);
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
-
-protected:
-    virtual ~FakeUnknown() = default;
-
-private:
-    std::atomic<ULONG> references_{1};
-};
-
 // Creates a fake holding its first reference.
 template <class Fake, class... Arguments>
 Microsoft::WRL::ComPtr<Fake> MakeFake(Arguments&&... arguments) {
     return MakeComObject<Fake>(std::forward<Arguments>(arguments)...);
 }
 
-class FakeEndpointVolume : public FakeUnknown<IAudioEndpointVolume> {
+class FakeEndpointVolume : public TestComObject<IAudioEndpointVolume> {
 public:
     FakeEndpointVolume(float scalar, bool muted) : scalar(scalar), muted(muted) {}
 
@@ -133,7 +108,7 @@ private:
 };
 
 // This process's session on a device; its volume is kept by the device.
-class FakeSimpleAudioVolume : public FakeUnknown<ISimpleAudioVolume> {
+class FakeSimpleAudioVolume : public TestComObject<ISimpleAudioVolume> {
 public:
     explicit FakeSimpleAudioVolume(float& volume) : volume_(volume) {}
 
@@ -153,7 +128,7 @@ private:
     float& volume_;
 };
 
-class FakeAudioSessionManager : public FakeUnknown<IAudioSessionManager> {
+class FakeAudioSessionManager : public TestComObject<IAudioSessionManager> {
 public:
     explicit FakeAudioSessionManager(float& sessionVolume) : sessionVolume_(sessionVolume) {}
 
@@ -172,7 +147,7 @@ private:
 };
 
 // A device's properties: its friendly name, when it has one.
-class FakePropertyStore : public FakeUnknown<IPropertyStore> {
+class FakePropertyStore : public TestComObject<IPropertyStore> {
 public:
     explicit FakePropertyStore(std::wstring name) : name_(std::move(name)) {}
 
@@ -195,7 +170,7 @@ private:
     const std::wstring name_;
 };
 
-class FakeDevice : public FakeUnknown<IMMDevice> {
+class FakeDevice : public TestComObject<IMMDevice> {
 public:
     FakeDevice(std::wstring id, float scalar, bool muted, std::wstring name = {})
         : id(std::move(id)), name(std::move(name)), volume(MakeFake<FakeEndpointVolume>(scalar, muted)) {}
@@ -235,7 +210,7 @@ public:
     }
 };
 
-class FakeDeviceCollection : public FakeUnknown<IMMDeviceCollection> {
+class FakeDeviceCollection : public TestComObject<IMMDeviceCollection> {
 public:
     explicit FakeDeviceCollection(std::vector<Microsoft::WRL::ComPtr<FakeDevice>> devices)
         : devices_(std::move(devices)) {}
@@ -254,7 +229,7 @@ private:
     const std::vector<Microsoft::WRL::ComPtr<FakeDevice>> devices_;
 };
 
-class FakeDeviceEnumerator : public FakeUnknown<IMMDeviceEnumerator> {
+class FakeDeviceEnumerator : public TestComObject<IMMDeviceEnumerator> {
 public:
     // The default render endpoint of the console role; none when empty.
     Microsoft::WRL::ComPtr<FakeDevice> defaultDevice;
@@ -307,7 +282,7 @@ public:
 
 // The system's policy-configuration object: it makes an active output the
 // default for a role and, for the console role, tells the enumerator's client.
-class FakePolicyConfig : public FakeUnknown<IPolicyConfig> {
+class FakePolicyConfig : public PolicyConfigRefusals<TestComObject<IPolicyConfig>> {
 public:
     explicit FakePolicyConfig(Microsoft::WRL::ComPtr<FakeDeviceEnumerator> enumerator)
         : enumerator_(std::move(enumerator)) {}
@@ -327,18 +302,6 @@ public:
         }
         return E_INVALIDARG;
     }
-
-    HRESULT STDMETHODCALLTYPE GetMixFormat(LPCWSTR, WAVEFORMATEX**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetDeviceFormat(LPCWSTR, INT, WAVEFORMATEX**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE ResetDeviceFormat(LPCWSTR) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetDeviceFormat(LPCWSTR, WAVEFORMATEX*, WAVEFORMATEX*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetProcessingPeriod(LPCWSTR, INT, LONGLONG*, LONGLONG*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetProcessingPeriod(LPCWSTR, LONGLONG*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetShareMode(LPCWSTR, void*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetShareMode(LPCWSTR, void*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetPropertyValue(LPCWSTR, const PROPERTYKEY&, PROPVARIANT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetPropertyValue(LPCWSTR, const PROPERTYKEY&, PROPVARIANT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetEndpointVisibility(LPCWSTR, INT) override { return E_NOTIMPL; }
 
 private:
     const Microsoft::WRL::ComPtr<FakeDeviceEnumerator> enumerator_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "audio/tests/windows/test-endpoint/TestComObject.h"
+#include "audio/tests/windows/TestComObject.h"
 
 #include <mmdeviceapi.h>
 

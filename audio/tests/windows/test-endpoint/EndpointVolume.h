@@ -2,7 +2,7 @@
 #pragma once
 
 #include "audio/tests/windows/test-endpoint/SharedEndpoints.h"
-#include "audio/tests/windows/test-endpoint/TestComObject.h"
+#include "audio/tests/windows/TestComObject.h"
 
 #include <endpointvolume.h>
 

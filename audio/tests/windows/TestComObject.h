@@ -5,9 +5,9 @@
 
 #include <atomic>
 
-// The reference count and QueryInterface of a test server object that
-// implements `Interfaces`; IUnknown is the first of them. Created with one
-// reference, its creator's.
+// The reference count and QueryInterface of a test object, a fake or one of
+// the test endpoint's, that implements the interfaces given; IUnknown is the
+// first of them. Created with one reference, its creator's.
 template <class First, class... Others>
 class TestComObject : public First, public Others... {
 public:
