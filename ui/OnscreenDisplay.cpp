@@ -22,8 +22,14 @@ OnscreenDisplay::OnscreenDisplay(bool muted, int level)
     // A picture of the level, numbers included: never mirrored for a right-to-left language.
     SetLayoutDirection(wxLayout_LeftToRight);
     // Only the mask is needed from the start: it gives the window its shape and size.
-    const wxBitmap mask = Core::WrapFailuresOf<CreateError, ImageLoader::LoadError>(
-        [] { return wxBitmap(ImageLoader::Load(":/Onscreen_Mask")); });
+    wxImage maskImage = Core::WrapFailuresOf<CreateError, ImageLoader::LoadError>(
+        [] { return ImageLoader::Load(":/Onscreen_Mask"); });
+    const wxSize shown = FromDIP(maskImage.GetSize());
+    if (shown != maskImage.GetSize()) {
+        scale_ = static_cast<double>(shown.x) / maskImage.GetWidth();
+        maskImage.Rescale(shown.x, shown.y, wxIMAGE_QUALITY_NEAREST);  // white stays white: the shape stays sharp
+    }
+    const wxBitmap mask(maskImage);
     SetShape(wxRegion(mask, *wxWHITE, 0));
     // Transparency is set before the window is first shown, where it can be.
     ApplyAlpha(fade_.GetCurrentAlpha());
@@ -54,7 +60,13 @@ void OnscreenDisplay::Compose() {
     }
     const wxBitmap& any = muted_ ? pictures_.muted : pictures_.empty;
     if (!buffer_.IsOk()) buffer_.Create(any.GetWidth(), any.GetHeight(), any.GetDepth());
+    // Text in the toolkit's memory pictures keeps its usual size: it grows with the rest.
     ComposeOnscreenPicture(buffer_, pictures_, muted_, level_);
+    shown_ = buffer_;
+    if (scale_ != 1.0) {
+        const wxSize size = GetClientSize();
+        shown_ = wxBitmap(buffer_.ConvertToImage().Rescale(size.x, size.y, wxIMAGE_QUALITY_HIGH));
+    }
     composed_ = true;
 }
 
@@ -125,9 +137,9 @@ void OnscreenDisplay::CentreOnWorkArea() {
 void OnscreenDisplay::PaintBuffer(wxEraseEvent& event) {
     if (!composed_) return;  // never shown yet: nothing to paint
     if (wxDC* dc = event.GetDC()) {
-        dc->DrawBitmap(buffer_, 0, 0, false);
+        dc->DrawBitmap(shown_, 0, 0, false);
     } else {
         wxClientDC client(this);
-        client.DrawBitmap(buffer_, 0, 0, false);
+        client.DrawBitmap(shown_, 0, 0, false);
     }
 }

@@ -45,7 +45,8 @@ public:
     void Hide();
     void Redraw();
 
-    // The composed picture the window paints, composed now if it is not yet.
+    // The composed picture, composed now if it is not yet; the window paints
+    // it enlarged where the screen's resolution is above the usual.
     const wxBitmap& GetBuffer();
 
 private:
@@ -64,6 +65,10 @@ private:
     FadeSequence fade_;
     OnscreenPictures pictures_;
     wxBitmap buffer_;
+    // Where the system leaves the resolution to the program (Windows), the
+    // pictures are shown enlarged by the screen's factor: 240 pixels at 192 DPI.
+    double scale_ = 1.0;
+    wxBitmap shown_;
     bool composed_ = false;
     WindowTimers timers_;
 };
