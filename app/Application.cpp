@@ -7,6 +7,7 @@
 #include "app/VersionRecord.h"
 #include "audio/VolumeBackend.h"
 #include "audio/VolumeControl.h"
+#include "core/GuiThread.h"
 #include "input/DesktopShortcuts.h"
 #include "input/HotKeyList.h"
 #include "input/MouseHook.h"
@@ -168,8 +169,9 @@ void Application::RunStartUpActions() {
 void Application::WarnOfUnboundShortcuts(const std::vector<HotKeyIds>& unbound) {
     std::vector<wxString> names;
     for (const HotKeyIds id : unbound) names.push_back(GetTranslatedHotKeyDescription(id));
-    wxTheApp->CallAfter([this, names, alive = std::weak_ptr<int>(lifetime)] {
-        if (alive.expired() || warningOfUnbound) return;
+    const std::weak_ptr<int> alive = lifetime;
+    GuiThread::PostWhileAlive(alive, [this, names, alive] {
+        if (warningOfUnbound) return;
         warningOfUnbound = true;
         const bool edit = ShowNonregisteredHotKeysDialog(names);
         if (alive.expired()) return;

@@ -114,6 +114,14 @@ struct DesktopShortcuts::Impl {
 
     using Answer = std::function<void(guint32 response, GVariant* results)>;
 
+    // A new request's handle token, and its options carrying it, for the
+    // caller to add to and end.
+    std::string StartRequest(GVariantBuilder& options) {
+        const std::string token = "sonari" + std::to_string(++requests);
+        g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));
+        g_variant_builder_add(&options, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
+        return token;
+    }
     // Calls a portal method that answers through a Request object.
     void Request(const char* method, GVariant* parameters, const std::string& token, Answer answer);
     void CreateSession();
@@ -178,10 +186,8 @@ void DesktopShortcuts::Impl::Request(const char* method, GVariant* parameters, c
 }
 
 void DesktopShortcuts::Impl::CreateSession() {
-    const std::string token = "sonari" + std::to_string(++requests);
     GVariantBuilder options;
-    g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));
-    g_variant_builder_add(&options, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
+    const std::string token = StartRequest(options);
     g_variant_builder_add(&options, "{sv}", "session_handle_token", g_variant_new_string("sonari"));
     g_variant_builder_add(&options, "{sv}", "shortcuts", ShortcutsOf(keys));
     Request("CreateSession", g_variant_new("(@a{sv})", g_variant_builder_end(&options)), token,
@@ -199,10 +205,8 @@ void DesktopShortcuts::Impl::CreateSession() {
 }
 
 void DesktopShortcuts::Impl::BindShortcuts() {
-    const std::string token = "sonari" + std::to_string(++requests);
     GVariantBuilder options;
-    g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));
-    g_variant_builder_add(&options, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
+    const std::string token = StartRequest(options);
     Request("BindShortcuts",
             g_variant_new("(o@a(sa{sv})s@a{sv})", session.c_str(), ShortcutsOf(keys), "", g_variant_builder_end(&options)),
             token, [this](guint32 response, GVariant* results) {
@@ -218,7 +222,7 @@ void DesktopShortcuts::Impl::BindShortcuts() {
                     g_variant_unref(bound);
                 } else {
                     Triggers unknown;
-                    for (auto& trigger : unknown) trigger = std::string();
+                    unknown.fill(std::string());  // bound, to keys nobody named
                     Take(unknown);
                 }
                 ListShortcuts();
@@ -226,10 +230,8 @@ void DesktopShortcuts::Impl::BindShortcuts() {
 }
 
 void DesktopShortcuts::Impl::ListShortcuts() {
-    const std::string token = "sonari" + std::to_string(++requests);
     GVariantBuilder options;
-    g_variant_builder_init(&options, G_VARIANT_TYPE("a{sv}"));
-    g_variant_builder_add(&options, "{sv}", "handle_token", g_variant_new_string(token.c_str()));
+    const std::string token = StartRequest(options);
     Request("ListShortcuts", g_variant_new("(o@a{sv})", session.c_str(), g_variant_builder_end(&options)), token,
             [this](guint32 response, GVariant* results) {
                 // Without a list, what BindShortcuts answered stands.
