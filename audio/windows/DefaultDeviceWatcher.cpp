@@ -3,27 +3,6 @@
 
 #include "core/Log.h"
 
-HRESULT STDMETHODCALLTYPE DefaultDeviceWatcher::QueryInterface(REFIID iid, void** object) {
-    if (!object) return E_POINTER;
-    if (iid == __uuidof(IUnknown) || iid == __uuidof(IMMNotificationClient)) {
-        AddRef();
-        *object = static_cast<IMMNotificationClient*>(this);
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG STDMETHODCALLTYPE DefaultDeviceWatcher::AddRef() {
-    return ++references_;
-}
-
-ULONG STDMETHODCALLTYPE DefaultDeviceWatcher::Release() {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-}
-
 // A device that leaves the active state may be the one in use; whether it
 // is, is decided where the device in use is known.
 HRESULT STDMETHODCALLTYPE DefaultDeviceWatcher::OnDeviceStateChanged(LPCWSTR deviceId, DWORD state) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "audio/windows/ComObject.h"
+
 #include <mmdeviceapi.h>
 
-#include <atomic>
 #include <functional>
 #include <string>
 
@@ -11,8 +12,7 @@
 // the two that matter for following the default output: a new default render
 // endpoint of the console role, and a device that stopped being usable (by
 // its id). The handlers run on the enumerator's thread and must only post.
-// Created with one reference, its creator's.
-class DefaultDeviceWatcher final : public IMMNotificationClient {
+class DefaultDeviceWatcher final : public ComObject<IMMNotificationClient> {
 public:
     using DefaultChangedHandler = std::function<void()>;
     using DeviceGoneHandler = std::function<void(std::wstring deviceId)>;
@@ -20,12 +20,6 @@ public:
     DefaultDeviceWatcher(DefaultChangedHandler defaultChanged, DeviceGoneHandler deviceGone)
         : defaultChanged_(std::move(defaultChanged)), deviceGone_(std::move(deviceGone)) {}
 
-    DefaultDeviceWatcher(const DefaultDeviceWatcher&) = delete;
-    DefaultDeviceWatcher& operator=(const DefaultDeviceWatcher&) = delete;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     HRESULT STDMETHODCALLTYPE OnDeviceStateChanged(LPCWSTR deviceId, DWORD state) override;
     HRESULT STDMETHODCALLTYPE OnDeviceAdded(LPCWSTR deviceId) override;
@@ -34,10 +28,9 @@ public:
     HRESULT STDMETHODCALLTYPE OnPropertyValueChanged(LPCWSTR deviceId, const PROPERTYKEY key) override;
 
 private:
-    ~DefaultDeviceWatcher() = default;
+    ~DefaultDeviceWatcher() override = default;
     HRESULT ReportGone(LPCWSTR deviceId) noexcept;
 
-    std::atomic<ULONG> references_{1};
     DefaultChangedHandler defaultChanged_;
     DeviceGoneHandler deviceGone_;
 };

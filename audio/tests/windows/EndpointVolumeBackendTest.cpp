@@ -236,7 +236,7 @@ TEST_F(EndpointVolumeBackendTest, ReportsStillQueuedWhenTheBackendGoesAreDropped
     speakers->volume->ChangeFromOutside(0.9f, false);
     enumerator->ChangeDefault(Device(L"headphones", 0.7f, true));
     control.reset();
-    PumpPendingMessages();
+    MainLoop::RunPending();
     EXPECT_TRUE(reports->SoFar().empty());
 }
 

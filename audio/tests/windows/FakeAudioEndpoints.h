@@ -2,7 +2,6 @@
 #pragma once
 
 #include "audio/tests/windows/PolicyConfigRefusals.h"
-#include "audio/tests/windows/TestComObject.h"
 #include "audio/windows/ComObject.h"
 #include "audio/windows/PolicyConfig.h"
 
@@ -30,7 +29,7 @@ Microsoft::WRL::ComPtr<Fake> MakeFake(Arguments&&... arguments) {
     return MakeComObject<Fake>(std::forward<Arguments>(arguments)...);
 }
 
-class FakeEndpointVolume : public TestComObject<IAudioEndpointVolume> {
+class FakeEndpointVolume : public ComObject<IAudioEndpointVolume> {
 public:
     FakeEndpointVolume(float scalar, bool muted) : scalar(scalar), muted(muted) {}
 
@@ -108,7 +107,7 @@ private:
 };
 
 // This process's session on a device; its volume is kept by the device.
-class FakeSimpleAudioVolume : public TestComObject<ISimpleAudioVolume> {
+class FakeSimpleAudioVolume : public ComObject<ISimpleAudioVolume> {
 public:
     explicit FakeSimpleAudioVolume(float& volume) : volume_(volume) {}
 
@@ -128,7 +127,7 @@ private:
     float& volume_;
 };
 
-class FakeAudioSessionManager : public TestComObject<IAudioSessionManager> {
+class FakeAudioSessionManager : public ComObject<IAudioSessionManager> {
 public:
     explicit FakeAudioSessionManager(float& sessionVolume) : sessionVolume_(sessionVolume) {}
 
@@ -147,7 +146,7 @@ private:
 };
 
 // A device's properties: its friendly name, when it has one.
-class FakePropertyStore : public TestComObject<IPropertyStore> {
+class FakePropertyStore : public ComObject<IPropertyStore> {
 public:
     explicit FakePropertyStore(std::wstring name) : name_(std::move(name)) {}
 
@@ -170,7 +169,7 @@ private:
     const std::wstring name_;
 };
 
-class FakeDevice : public TestComObject<IMMDevice> {
+class FakeDevice : public ComObject<IMMDevice> {
 public:
     FakeDevice(std::wstring id, float scalar, bool muted, std::wstring name = {})
         : id(std::move(id)), name(std::move(name)), volume(MakeFake<FakeEndpointVolume>(scalar, muted)) {}
@@ -210,7 +209,7 @@ public:
     }
 };
 
-class FakeDeviceCollection : public TestComObject<IMMDeviceCollection> {
+class FakeDeviceCollection : public ComObject<IMMDeviceCollection> {
 public:
     explicit FakeDeviceCollection(std::vector<Microsoft::WRL::ComPtr<FakeDevice>> devices)
         : devices_(std::move(devices)) {}
@@ -229,7 +228,7 @@ private:
     const std::vector<Microsoft::WRL::ComPtr<FakeDevice>> devices_;
 };
 
-class FakeDeviceEnumerator : public TestComObject<IMMDeviceEnumerator> {
+class FakeDeviceEnumerator : public ComObject<IMMDeviceEnumerator> {
 public:
     // The default render endpoint of the console role; none when empty.
     Microsoft::WRL::ComPtr<FakeDevice> defaultDevice;
@@ -282,7 +281,7 @@ public:
 
 // The system's policy-configuration object: it makes an active output the
 // default for a role and, for the console role, tells the enumerator's client.
-class FakePolicyConfig : public PolicyConfigRefusals<TestComObject<IPolicyConfig>> {
+class FakePolicyConfig : public PolicyConfigRefusals<ComObject<IPolicyConfig>> {
 public:
     explicit FakePolicyConfig(Microsoft::WRL::ComPtr<FakeDeviceEnumerator> enumerator)
         : enumerator_(std::move(enumerator)) {}

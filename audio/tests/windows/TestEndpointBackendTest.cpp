@@ -6,10 +6,10 @@
 #include "audio/windows/EndpointVolumeBackend.h"
 
 #include "audio/VolumeControl.h"
-#include "audio/tests/windows/MessagePump.h"
 #include "audio/tests/windows/TestEndpointControl.h"
 #include "audio/tests/windows/VolumeReports.h"
 #include "input/HotKey.h"
+#include "testing/MainLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ using Reports = std::vector<std::string>;
 namespace {
 
 // Generous: the other process and Wine's start of it take their time on a loaded machine.
-constexpr DWORD waitLimitMs = 30000;
+constexpr std::chrono::milliseconds waitLimit = std::chrono::seconds(30);
 
 class TestEndpointBackendTest : public testing::Test {
 protected:
@@ -46,12 +46,12 @@ protected:
 
     // Pumps until exactly `expected` was reported, then forgets it.
     void ExpectReports(const Reports& expected) {
-        PumpMessagesUntil([&] { return reports->SoFar().size() >= expected.size(); }, waitLimitMs);
+        MainLoop::RunUntil([&] { return reports->SoFar().size() >= expected.size(); }, waitLimit);
         EXPECT_EQ(expected, reports->Take());
     }
 
     bool Controls(const std::string& id) {
-        return PumpMessagesUntil([&] { return backend->ControlledOutputId() == id; }, waitLimitMs);
+        return MainLoop::RunUntil([&] { return backend->ControlledOutputId() == id; }, waitLimit);
     }
 
     EndpointVolumeBackend* backend = nullptr;
@@ -97,7 +97,7 @@ TEST_F(TestEndpointBackendTest, AHotKeyPressSetsTheLevelTheEndpointHolds) {
         inputs.push_back(up);
     }
     ASSERT_EQ(inputs.size(), SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)));
-    ASSERT_TRUE(PumpMessagesUntil([&] { return pressed; }, waitLimitMs)) << "the hot key was not pressed";
+    ASSERT_TRUE(MainLoop::RunUntil([&] { return pressed; }, waitLimit)) << "the hot key was not pressed";
     EXPECT_EQ("30", Control("level default"));
     ExpectReports({"level 30"});
 }

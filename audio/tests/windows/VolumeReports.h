@@ -2,7 +2,7 @@
 #pragma once
 
 #include "audio/VolumeControl.h"
-#include "audio/tests/windows/MessagePump.h"
+#include "testing/MainLoop.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ public:
 
     // Runs the GUI thread's queue, then hands over what was reported and forgets it.
     std::vector<std::string> Take() {
-        PumpPendingMessages();
+        MainLoop::RunPending();
         std::vector<std::string> taken;
         taken.swap(reports_);
         return taken;

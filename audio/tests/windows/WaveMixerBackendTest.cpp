@@ -138,7 +138,7 @@ TEST_F(WaveMixerBackendTest, ControlChangeMessagesOfItsMixerAreReported) {
 TEST_F(WaveMixerBackendTest, ChangesOnTheMixerAreReportedWhoeverMadeThem) {
     control->SetLevel(40);
     control->Mute(false);
-    PumpMessagesUntil([] { return false; }, 200);
+    MainLoop::SpinQuietly();
     reports.Take();
     const struct {
         const char* who;
@@ -153,7 +153,7 @@ TEST_F(WaveMixerBackendTest, ChangesOnTheMixerAreReportedWhoeverMadeThem) {
     for (const auto& [who, change, report] : changes) {
         SCOPED_TRACE(who);
         change();
-        const bool reported = PumpMessagesUntil([&] { return !reports.SoFar().empty(); });
+        const bool reported = MainLoop::RunUntil([&] { return !reports.SoFar().empty(); });
         if (!reported && RunsUnderWine()) GTEST_SKIP() << "Wine's mixer sends no control-change messages";
         ASSERT_TRUE(reported);
         EXPECT_EQ(report, reports.Take().back());

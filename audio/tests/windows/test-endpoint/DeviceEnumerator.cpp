@@ -13,7 +13,7 @@ namespace {
 const HRESULT notFound = HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
 
 // The devices that matched when the collection was made, in slot order.
-class DeviceCollection final : public TestComObject<IMMDeviceCollection> {
+class DeviceCollection final : public ComObject<IMMDeviceCollection> {
 public:
     explicit DeviceCollection(std::vector<std::wstring> ids) : ids_(std::move(ids)) {}
 

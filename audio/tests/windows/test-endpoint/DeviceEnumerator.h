@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "audio/tests/windows/TestComObject.h"
+#include "audio/windows/ComObject.h"
 
 #include <mmdeviceapi.h>
 
 // The device enumerator over the shared state. The default capture device
 // is the first active one; a render role's is the one the state names.
 // Without one, HRESULT_FROM_WIN32(ERROR_NOT_FOUND), as on the system.
-class DeviceEnumerator final : public TestComObject<IMMDeviceEnumerator> {
+class DeviceEnumerator final : public ComObject<IMMDeviceEnumerator> {
 public:
     HRESULT STDMETHODCALLTYPE EnumAudioEndpoints(EDataFlow flow, DWORD stateMask,
                                                  IMMDeviceCollection** devices) override;

@@ -20,7 +20,7 @@
 namespace {
 
 // The device's friendly name, read-only, as the system's store gives it.
-class DeviceProperties final : public TestComObject<IPropertyStore> {
+class DeviceProperties final : public ComObject<IPropertyStore> {
 public:
     explicit DeviceProperties(std::wstring name) : name_(std::move(name)) {}
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "audio/tests/windows/TestComObject.h"
+#include "audio/windows/ComObject.h"
 
 #include <mmdeviceapi.h>
 
@@ -9,7 +9,7 @@
 
 // One device of the shared state, by its id: every call reads the state
 // anew, so a device that went away answers as a lost device does.
-class EndpointDevice final : public TestComObject<IMMDevice, IMMEndpoint> {
+class EndpointDevice final : public ComObject<IMMDevice, IMMEndpoint> {
 public:
     explicit EndpointDevice(std::wstring id) : id_(std::move(id)) {}
 

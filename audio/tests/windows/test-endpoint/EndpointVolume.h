@@ -2,7 +2,7 @@
 #pragma once
 
 #include "audio/tests/windows/test-endpoint/SharedEndpoints.h"
-#include "audio/tests/windows/TestComObject.h"
+#include "audio/windows/ComObject.h"
 
 #include <endpointvolume.h>
 
@@ -14,7 +14,7 @@
 // caller's included, with the caller's event context. Calls on a device
 // that went away or is no longer active fail with
 // AUDCLNT_E_DEVICE_INVALIDATED, as on the system.
-class EndpointVolume final : public TestComObject<IAudioEndpointVolume> {
+class EndpointVolume final : public ComObject<IAudioEndpointVolume> {
 public:
     explicit EndpointVolume(std::wstring deviceId) : deviceId_(std::move(deviceId)) {}
 

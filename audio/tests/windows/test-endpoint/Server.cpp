@@ -10,7 +10,7 @@
 namespace {
 
 template <class Object>
-class ClassFactory final : public TestComObject<IClassFactory> {
+class ClassFactory final : public ComObject<IClassFactory> {
 public:
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
         if (!object) return E_POINTER;

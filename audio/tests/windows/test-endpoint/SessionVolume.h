@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "audio/tests/windows/TestComObject.h"
+#include "audio/windows/ComObject.h"
 
 #include <audiopolicy.h>
 
@@ -9,7 +9,7 @@
 
 // A process's own session on a test device: its volume is kept in the
 // object alone, as it plays no sound and no other process sees it.
-class SessionVolume final : public TestComObject<ISimpleAudioVolume> {
+class SessionVolume final : public ComObject<ISimpleAudioVolume> {
 public:
     HRESULT STDMETHODCALLTYPE SetMasterVolume(float level, LPCGUID) override {
         if (!(level >= 0.0f && level <= 1.0f)) return E_INVALIDARG;
@@ -38,7 +38,7 @@ private:
 
 // Hands out the process's session volume; session control, which tells of
 // a session's state and events, is not offered.
-class SessionManager final : public TestComObject<IAudioSessionManager> {
+class SessionManager final : public ComObject<IAudioSessionManager> {
 public:
     HRESULT STDMETHODCALLTYPE GetAudioSessionControl(LPCGUID, DWORD, IAudioSessionControl** control) override {
         if (control) *control = nullptr;
