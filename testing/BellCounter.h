@@ -3,13 +3,11 @@
 
 #include <memory>
 
-// Counts the warning beeps the program sounds, as the user would hear them:
-// on Linux the bells the X server rings, through a connection of its own.
+// Counts the warning beeps the program sounds: on Linux the bells the X
+// server rings, as the user hears them, through a connection of its own; on
+// Windows the beeps the program asks the system for.
 class BellCounter {
 public:
-    // Why beeps cannot be counted here; nullptr where they can.
-    static const char* Deafness();
-
     BellCounter();
     ~BellCounter();
     BellCounter(const BellCounter&) = delete;

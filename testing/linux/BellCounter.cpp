@@ -9,8 +9,6 @@ struct BellCounter::Connection {
     int eventBase = -1;
 };
 
-const char* BellCounter::Deafness() { return nullptr; }
-
 BellCounter::BellCounter() : connection_(std::make_unique<Connection>()) {
     connection_->display = XOpenDisplay(nullptr);
     int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;

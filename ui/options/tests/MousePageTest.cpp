@@ -85,7 +85,6 @@ TEST_F(MousePageTest, UncheckingTheLastKeyRechecksItAndBeeps) {
     EXPECT_EQ(Modifiers(Modifiers::Ctrl), page->HotKeysGroup().GetShownModifiers());
     EXPECT_EQ(0, changes);
     EXPECT_TRUE(page->WarningText().IsShown());
-    if (BellCounter::Deafness()) GTEST_SKIP() << "the beep: " << BellCounter::Deafness();
     ASSERT_TRUE(bells.IsListening());
     int rung = 0;
     MainLoop::RunUntil([&] { return (rung += bells.Take()) > 0; });
@@ -109,7 +108,7 @@ TEST_F(MousePageTest, ASecondKeyHidesTheWarningAndRewritesTheTexts) {
     EXPECT_TRUE(page->WarningText().IsShown());
     EXPECT_EQ("Shift + \"Left Button\"", Texts()[1]);
     EXPECT_EQ(2, changes);
-    if (BellCounter::Deafness()) GTEST_SKIP() << "the beep: " << BellCounter::Deafness();
+    ASSERT_TRUE(bells.IsListening());
     Settle();  // its round trip has the server take every bell the clicks rang
     EXPECT_EQ(0, bells.Take());
 }
