@@ -7,7 +7,8 @@
 # into the translation template and `make update-po` merges it into every
 # catalogue. `make windows` cross-builds sonari.exe into build-windows/,
 # `make windows-package` makes the zip and the installer beside it and
-# `make test-windows` runs the tests, the installer's included, under Wine.
+# `make test-windows` runs the tests, the installer's included, under Wine,
+# and `make bench-windows` prints the Windows build's figures under Wine.
 BUILD_DIR ?= build
 PACKAGE_DIR ?= build-package
 ASAN_DIR ?= build-asan
@@ -36,7 +37,7 @@ soak: OPTIONS += -DSONARI_BUILD_TESTS=ON
 fuzz: DEPS += test
 fuzz: OPTIONS += -DSONARI_BUILD_TESTS=ON
 
-.PHONY: all deps configure build run test test-asan soak fuzz bench package pot update-po windows test-windows windows-package clean
+.PHONY: all deps configure build run test test-asan soak fuzz bench package pot update-po windows test-windows bench-windows windows-package clean
 
 all: build
 
@@ -97,7 +98,7 @@ update-po: deps
 # machine (about 20 minutes) into a cache outside the tree; see
 # scripts/windows/build-deps. As above, goals only switch parts on.
 WINDOWS_OPTIONS = $(if $(wildcard $(WINDOWS_DIR)/CMakeCache.txt),,-DSONARI_BUILD_TESTS=OFF)
-test-windows: WINDOWS_OPTIONS = -DSONARI_BUILD_TESTS=ON
+test-windows bench-windows: WINDOWS_OPTIONS = -DSONARI_BUILD_TESTS=ON -DSONARI_BUILD_BENCHMARKS=ON
 
 windows:
 	@scripts/install-deps build windows
@@ -109,6 +110,12 @@ windows:
 test-windows: windows-package
 	@scripts/install-deps session
 	@scripts/windows/run-tests $(WINDOWS_DIR)
+
+# Figures of the Windows build under Wine against a bare toolkit tray icon;
+# nothing asserted (scripts/windows/bench).
+bench-windows: windows
+	@scripts/install-deps session
+	@scripts/windows/bench $(WINDOWS_DIR)
 
 windows-package: windows
 	@scripts/windows/package $(WINDOWS_DIR)

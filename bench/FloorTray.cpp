@@ -12,6 +12,14 @@ public:
         icon_->SetIcon(wxArtProvider::GetIcon(wxART_INFORMATION, wxART_OTHER, wxSize(16, 16)), "floor");
         return true;
     }
+    // Windows asks a program to end by closing its windows (taskkill, a
+    // log-off): the tray icon's hidden window among them, which the icon
+    // deletes itself. The floor ends as Sonari does, with its icon removed.
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() != wxEVT_CLOSE_WINDOW) return Event_Skip;
+        ExitMainLoop();
+        return Event_Processed;
+    }
     int OnExit() override {
         icon_->RemoveIcon();
         delete icon_;

@@ -31,7 +31,9 @@ elseif(SONARI_BUILD_TESTS)
     pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-unix-2.0)  # the autorun tests read desktop entries
   endif()
 endif()
-if(SONARI_BUILD_BENCHMARKS)
+# Google Benchmark is packaged for Linux only; the Windows figures are
+# measured by small programs of their own.
+if(SONARI_BUILD_BENCHMARKS AND NOT CMAKE_CROSSCOMPILING)
   find_package(benchmark REQUIRED)
 endif()
 
