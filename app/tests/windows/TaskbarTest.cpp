@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// sonari.exe in a Wine desktop's taskbar, worked as a user works it, by a
+// program beside it (taskbar-test starts both): a left click on its icon
+// opens the options dialog, a right click its menu, whose About... item opens
+// the about box and whose Exit item ends Sonari. The tests run in order, on
+// the one running Sonari.
+#include "testing/MainLoop.h"
+#include "ui/tests/TrayArea.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using TrayArea::Button;
+
+HWND ShownWindow(const wchar_t* className, const wchar_t* title) {
+    HWND window = FindWindowW(className, title);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+bool WaitForWindow(const wchar_t* title) {
+    return MainLoop::RunUntil([&] { return ShownWindow(nullptr, title) != nullptr; });
+}
+
+bool WaitUntilGone(const wchar_t* title) {
+    return MainLoop::RunUntil([&] { return ShownWindow(nullptr, title) == nullptr; });
+}
+
+// The system's window of a popped-up menu.
+bool WaitForMenu() {
+    return MainLoop::RunUntil([] { return ShownWindow(L"#32768", nullptr) != nullptr; });
+}
+
+// Keys go to the window in front, as the keyboard's do.
+void TypeInto(const wchar_t* title, const std::vector<std::string>& keys) {
+    if (HWND window = ShownWindow(nullptr, title)) SetForegroundWindow(window);
+    MainLoop::RunUntil([&] { return GetForegroundWindow() == ShownWindow(nullptr, title); });
+    TrayArea::Type(keys);
+}
+
+class SonariInTheTaskbar : public testing::Test {
+protected:
+    static wxRect Icon() {
+        wxRect place;
+        MainLoop::RunUntil([&] { return !(place = TrayArea::IconPlace()).IsEmpty(); }, std::chrono::seconds(60));
+        return place;
+    }
+};
+
+TEST_F(SonariInTheTaskbar, ALeftClickOnTheIconOpensTheOptions) {
+    const wxRect icon = Icon();
+    ASSERT_FALSE(icon.IsEmpty()) << "Sonari's icon is not in the taskbar";
+    TrayArea::Click(icon, Button::Left);
+    ASSERT_TRUE(WaitForWindow(L"Sonari - Options"));
+    TypeInto(L"Sonari - Options", {"Escape"});
+    EXPECT_TRUE(WaitUntilGone(L"Sonari - Options"));
+}
+
+TEST_F(SonariInTheTaskbar, TheMenusAboutItemOpensTheAboutBox) {
+    const wxRect icon = Icon();
+    ASSERT_FALSE(icon.IsEmpty());
+    TrayArea::Click(icon, Button::Right);
+    ASSERT_TRUE(WaitForMenu()) << "no menu popped up";
+    TrayArea::Type({"Down", "Down", "Down", "Return"});
+    ASSERT_TRUE(WaitForWindow(L"About Sonari"));
+    EXPECT_FALSE(ShownWindow(L"#32768", nullptr)) << "the menu closed";
+    TypeInto(L"About Sonari", {"Escape"});
+    EXPECT_TRUE(WaitUntilGone(L"About Sonari"));
+}
+
+// Up from no choice goes round to the last item.
+TEST_F(SonariInTheTaskbar, TheMenusExitItemEndsSonariAndTakesItsIcon) {
+    const wxRect icon = Icon();
+    ASSERT_FALSE(icon.IsEmpty());
+    TrayArea::Click(icon, Button::Right);
+    ASSERT_TRUE(WaitForMenu()) << "no menu popped up";
+    TrayArea::Type({"Up", "Return"});
+    EXPECT_TRUE(MainLoop::RunUntil(TrayArea::ShowsNoIcon)) << "the icon stays in the taskbar";
+}
+
+}  // namespace
