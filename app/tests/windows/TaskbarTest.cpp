@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // sonari.exe in a Wine desktop's taskbar, worked as a user works it, by a
-// program beside it (taskbar-test starts both): a left click on its icon
-// opens the options dialog, a right click its menu, whose About... item opens
-// the about box and whose Exit item ends Sonari. The tests run in order, on
-// the one running Sonari.
+// program beside it (taskbar-test starts both, over the test endpoint): a
+// left click on its icon opens the options dialog, a right click its menu,
+// whose About... item opens the about box and whose Exit item ends Sonari;
+// the icon's picture follows every change of the level and the mute state,
+// another program's too. The tests run in order, on the one running Sonari.
+#include "audio/tests/windows/TestEndpointControl.h"
 #include "testing/MainLoop.h"
 #include "ui/tests/TrayArea.h"
+#include "ui/tests/windows/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,29 @@ TEST_F(SonariInTheTaskbar, TheMenusAboutItemOpensTheAboutBox) {
     EXPECT_FALSE(ShownWindow(L"#32768", nullptr)) << "the menu closed";
     TypeInto(L"About Sonari", {"Escape"});
     EXPECT_TRUE(WaitUntilGone(L"About Sonari"));
+}
+
+// Another program's changes reach Sonari through the endpoint's
+// notifications; unmuted, the icon shows the level's picture again.
+TEST_F(SonariInTheTaskbar, TheIconsPictureFollowsAnotherProgramsChanges) {
+    const wxRect icon = Icon();
+    ASSERT_FALSE(icon.IsEmpty());
+    const RECT place{icon.GetLeft(), icon.GetTop(), icon.GetRight() + 1, icon.GetBottom() + 1};
+    std::vector<DWORD> shown = ScreenPixels(place);
+    // A change the picture shows, waited for; returns the new picture.
+    const auto changedBy = [&](const std::string& command) {
+        TestEndpoint::Control(command);
+        const std::vector<DWORD> before = shown;
+        EXPECT_TRUE(MainLoop::RunUntil([&] { return (shown = ScreenPixels(place)) != before; })) << command;
+        return shown;
+    };
+    const std::string level = TestEndpoint::Control("level default") == "20" ? "80" : "20";
+    const std::vector<DWORD> atLevel = changedBy("set-level default " + level);
+    changedBy("set-level default 100");
+    const std::vector<DWORD> full = shown;
+    const std::vector<DWORD> muted = changedBy("set-mute default 1");
+    EXPECT_NE(atLevel, muted);
+    EXPECT_EQ(full, changedBy("set-mute default 0"));
 }
 
 // Up from no choice goes round to the last item.

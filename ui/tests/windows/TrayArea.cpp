@@ -5,6 +5,8 @@
 
 #include "ui/tests/TrayArea.h"
 
+#include "ui/tests/windows/ScreenPixels.h"
+
 #include <wx/menu.h>
 
 #include <windows.h>
@@ -59,27 +61,8 @@ RECT RightmostPlace(HWND taskbar) {
 
 // An icon's place shows a picture, not the taskbar's one plain colour.
 bool ShowsPicture(const RECT& place) {
-    const int width = place.right - place.left, height = place.bottom - place.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
-    SelectObject(memory, old);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
-    const bool read = GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) == height;
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    const std::set<DWORD> colours(pixels.begin(), pixels.end());
-    return read && colours.size() > 2;
+    const std::vector<DWORD> pixels = ScreenPixels(place);
+    return std::set<DWORD>(pixels.begin(), pixels.end()).size() > 2;
 }
 
 void Send(std::vector<INPUT> inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
