@@ -4,7 +4,8 @@
 // left click on its icon opens the options dialog, a right click its menu,
 // whose About... item opens the about box and whose Exit item ends Sonari;
 // the icon's picture follows every change of the level and the mute state,
-// another program's too. The tests run in order, on the one running Sonari.
+// another program's too, and the wheel with Ctrl and Alt held raises the
+// level. The tests run in order, on the one running Sonari.
 #include "audio/tests/windows/TestEndpointControl.h"
 #include "testing/MainLoop.h"
 #include "ui/tests/TrayArea.h"
@@ -21,17 +22,24 @@ namespace {
 
 using TrayArea::Button;
 
+// A shown top-level window of that class or title (nullptr: any); hidden
+// ones of the same name may come before it.
 HWND ShownWindow(const wchar_t* className, const wchar_t* title) {
-    HWND window = FindWindowW(className, title);
-    return window && IsWindowVisible(window) ? window : nullptr;
+    for (HWND window = FindWindowExW(nullptr, nullptr, className, title); window;
+         window = FindWindowExW(nullptr, window, className, title)) {
+        if (IsWindowVisible(window)) return window;
+    }
+    return nullptr;
 }
 
 bool WaitForWindow(const wchar_t* title) {
     return MainLoop::RunUntil([&] { return ShownWindow(nullptr, title) != nullptr; });
 }
 
+// Destroyed, not only hidden: the modal loop that showed it has ended, and
+// the activation has moved on, which would close a menu popped up before.
 bool WaitUntilGone(const wchar_t* title) {
-    return MainLoop::RunUntil([&] { return ShownWindow(nullptr, title) == nullptr; });
+    return MainLoop::RunUntil([&] { return FindWindowW(nullptr, title) == nullptr; });
 }
 
 // The system's window of a popped-up menu.
@@ -97,6 +105,25 @@ TEST_F(SonariInTheTaskbar, TheIconsPictureFollowsAnotherProgramsChanges) {
     const std::vector<DWORD> muted = changedBy("set-mute default 1");
     EXPECT_NE(atLevel, muted);
     EXPECT_EQ(full, changedBy("set-mute default 0"));
+}
+
+// The wheel turned with Ctrl and Alt held, the mouse page's default keys,
+// steps the level up wherever the pointer is.
+TEST_F(SonariInTheTaskbar, TheWheelWithControlAndAltHeldRaisesTheLevel) {
+    TestEndpoint::Control("set-level default 50");
+    std::vector<INPUT> inputs(5);
+    for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[4].ki.wVk = VK_CONTROL;
+    inputs[1].ki.wVk = inputs[3].ki.wVk = VK_MENU;
+    inputs[3].ki.dwFlags = inputs[4].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[2] = INPUT{};
+    inputs[2].type = INPUT_MOUSE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_WHEEL;
+    inputs[2].mi.mouseData = WHEEL_DELTA;
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    std::string level;
+    EXPECT_TRUE(MainLoop::RunUntil([&] { return (level = TestEndpoint::Control("level default")) != "50"; }));
+    EXPECT_GT(std::stoi(level), 50);
 }
 
 // Up from no choice goes round to the last item.
