@@ -5,7 +5,8 @@
 // whose About... item opens the about box and whose Exit item ends Sonari;
 // the icon's picture follows every change of the level and the mute state,
 // another program's too, and the wheel with Ctrl and Alt held raises the
-// level. The tests run in order, on the one running Sonari.
+// level; the icon comes back when the taskbar is created again. The tests
+// run in order, on the one running Sonari.
 #include "audio/tests/windows/TestEndpointControl.h"
 #include "testing/MainLoop.h"
 #include "ui/tests/TrayArea.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -124,6 +126,33 @@ TEST_F(SonariInTheTaskbar, TheWheelWithControlAndAltHeldRaisesTheLevel) {
     std::string level;
     EXPECT_TRUE(MainLoop::RunUntil([&] { return (level = TestEndpoint::Control("level default")) != "50"; }));
     EXPECT_GT(std::stoi(level), 50);
+}
+
+// What a restarted taskbar does to a program, as Wine cannot restart its
+// own: the shell forgets every icon, then tells every top-level window that
+// it was created again. The icon comes back with the picture it had.
+TEST_F(SonariInTheTaskbar, ATaskbarCreatedAgainShowsTheIconAgain) {
+    const wxRect icon = Icon();
+    ASSERT_FALSE(icon.IsEmpty());
+    const RECT place{icon.GetLeft(), icon.GetTop(), icon.GetRight() + 1, icon.GetBottom() + 1};
+    const std::vector<DWORD> before = ScreenPixels(place);
+    // The toolkit gives its tray icons the id 99, on a hidden window of Sonari's.
+    EnumWindows(
+        [](HWND window, LPARAM) -> BOOL {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process == GetCurrentProcessId()) return TRUE;
+            NOTIFYICONDATAW forgotten{};
+            forgotten.cbSize = sizeof forgotten;
+            forgotten.hWnd = window;
+            forgotten.uID = 99;
+            Shell_NotifyIconW(NIM_DELETE, &forgotten);
+            return TRUE;
+        },
+        0);
+    ASSERT_TRUE(MainLoop::RunUntil(TrayArea::ShowsNoIcon)) << "the shell still shows the icon";
+    PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(MainLoop::RunUntil([&] { return ScreenPixels(place) == before; })) << "the icon did not come back";
 }
 
 // Up from no choice goes round to the last item.
