@@ -39,6 +39,7 @@ RequestExecutionLevel user
 !include FileFunc.nsh
 !include Sections.nsh
 !include x64.nsh
+!include WinVer.nsh
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -94,7 +95,13 @@ Var CommandLineFolder
 
 Function .onInit
   ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "This version of Sonari needs 64-bit Windows."
+    MessageBox MB_ICONSTOP "This version of Sonari needs 64-bit Windows." /SD IDOK
+    Abort
+  ${EndIf}
+  ; The C++ runtime's threads and the reading of the user's locale need calls
+  ; that came with Windows Vista; on an older system sonari.exe would not start.
+  ${IfNot} ${AtLeastWinVista}
+    MessageBox MB_ICONSTOP "This version of Sonari needs Windows Vista or later." /SD IDOK
     Abort
   ${EndIf}
   SetRegView 64
