@@ -5,8 +5,9 @@
 // whose About... item opens the about box and whose Exit item ends Sonari;
 // the icon's picture follows every change of the level and the mute state,
 // another program's too, and the wheel with Ctrl and Alt held raises the
-// level; the icon comes back when the taskbar is created again. The tests
-// run in order, on the one running Sonari.
+// level; the icon comes back when the taskbar is created again, and the
+// next-output key's balloon shows beside it. The tests run in order, on the
+// one running Sonari.
 #include "audio/tests/windows/TestEndpointControl.h"
 #include "testing/MainLoop.h"
 #include "ui/tests/TrayArea.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <string>
@@ -153,6 +155,38 @@ TEST_F(SonariInTheTaskbar, ATaskbarCreatedAgainShowsTheIconAgain) {
     ASSERT_TRUE(MainLoop::RunUntil(TrayArea::ShowsNoIcon)) << "the shell still shows the icon";
     PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     EXPECT_TRUE(MainLoop::RunUntil([&] { return ScreenPixels(place) == before; })) << "the icon did not come back";
+}
+
+// A balloon of the shell's, shown beside an icon: a tooltip window of
+// another process with the balloon style.
+bool BalloonShown() {
+    for (HWND window = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); window;
+         window = FindWindowExW(nullptr, window, L"tooltips_class32", nullptr)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process != GetCurrentProcessId() && IsWindowVisible(window) &&
+            (GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON))
+            return true;
+    }
+    return false;
+}
+
+// Ctrl+Alt+Multiply makes the next output the default, and the icon's
+// balloon names it.
+TEST_F(SonariInTheTaskbar, TheNextOutputKeySwitchesTheOutputAndSaysSoBesideTheIcon) {
+    ASSERT_FALSE(Icon().IsEmpty());
+    ASSERT_FALSE(BalloonShown());
+    const std::string before = TestEndpoint::Control("list");
+    std::vector<INPUT> inputs(6);
+    const WORD keys[] = {VK_CONTROL, VK_MENU, VK_MULTIPLY};
+    for (int i = 0; i < 3; ++i) {
+        inputs[i].type = inputs[5 - i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = inputs[5 - i].ki.wVk = keys[i];
+        inputs[5 - i].ki.dwFlags = KEYEVENTF_KEYUP;
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    EXPECT_TRUE(MainLoop::RunUntil([&] { return TestEndpoint::Control("list") != before; })) << "the default stayed";
+    EXPECT_TRUE(MainLoop::RunUntil(BalloonShown)) << "no balloon beside the icon";
 }
 
 // Up from no choice goes round to the last item.
