@@ -6,6 +6,7 @@
 #include "settings/PathText.h"
 #include "settings/RegularFile.h"
 #include "settings/tests/TestFolder.h"
+#include "settings/tests/linux/ScopedEnvironment.h"
 
 #include <wx/translation.h>
 

@@ -4,6 +4,7 @@
 #include "settings/ConfigFile.h"
 #include "settings/tests/ConfigValues.h"
 #include "settings/tests/TestFolder.h"
+#include "settings/tests/linux/ScopedEnvironment.h"
 
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/serialization/nvp.hpp>

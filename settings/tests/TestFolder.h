@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TestFolder {
 public:
+    // The first free name: making a folder is atomic, so test programs
+    // running side by side never share one.
     TestFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sonari-settings-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+        for (unsigned n = 0;; ++n) {
+            path_ = temporary / ("sonari-settings-" + std::to_string(n));
+            if (std::filesystem::create_directory(path_)) return;
+        }
     }
     ~TestFolder() {
         std::error_code ignored;
@@ -29,29 +31,6 @@ public:
 
 private:
     std::filesystem::path path_;
-};
-
-// Sets (or with nullopt unsets) an environment variable for one scope.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        Apply(value);
-    }
-    ~ScopedEnvironment() { Apply(old_); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    void Apply(const std::optional<std::string>& value) {
-        if (value)
-            ::setenv(name_.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-
-    std::string name_;
-    std::optional<std::string> old_;
 };
 
 inline std::string ReadBytes(const std::filesystem::path& path) {

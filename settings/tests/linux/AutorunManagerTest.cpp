@@ -3,6 +3,7 @@
 
 #include "core/ErrorInfo.h"
 #include "settings/tests/TestFolder.h"
+#include "settings/tests/linux/ScopedEnvironment.h"
 #include "testing/MainLoop.h"
 #include "testing/Shell.h"
 
