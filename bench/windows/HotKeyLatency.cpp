@@ -9,6 +9,7 @@
 #include "audio/windows/EndpointVolumeBackend.h"
 #include "input/HotKey.h"
 #include "testing/MainLoop.h"
+#include "testing/windows/KeyPresses.h"
 
 #include <windows.h>
 
@@ -18,26 +19,6 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
-
-namespace {
-
-void Press(WORD key) {
-    std::vector<INPUT> inputs;
-    for (const WORD down : {WORD{VK_CONTROL}, WORD{VK_MENU}, key}) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = down;
-        inputs.push_back(input);
-    }
-    for (std::size_t i = 3; i-- > 0;) {
-        INPUT up = inputs[i];
-        up.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(up);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 50;
@@ -62,7 +43,7 @@ int main(int argc, char** argv) {
             const unsigned level = round % 2 ? 70 : 30;
             got = false;
             const auto start = std::chrono::steady_clock::now();
-            Press(level == 30 ? '3' : '7');
+            SendInputs(KeyPresses({VK_CONTROL, VK_MENU, WORD(level == 30 ? '3' : '7')}));
             if (!MainLoop::RunUntil([&] { return got && reported == level; })) {
                 std::fprintf(stderr, "no report of %u %% after its hot key\n", level);
                 return 1;

@@ -8,6 +8,7 @@
 //
 // Exit status 0 when the presses were queued, 2 on a key it does not know.
 #include "testing/windows/KeyNames.h"
+#include "testing/windows/KeyPresses.h"
 
 #include <windows.h>
 
@@ -21,18 +22,5 @@ int main(int argc, char** argv) {
                              "multiply, numpad0, joined by +)\n");
         return 2;
     }
-    std::vector<INPUT> inputs;
-    for (const WORD key : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-    }
-    // Released in the reverse order.
-    for (std::size_t i = inputs.size(); i-- > 0;) {
-        INPUT up = inputs[i];
-        up.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(up);
-    }
-    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size() ? 0 : 1;
+    return SendInputs(KeyPresses(keys)) ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 // one running Sonari.
 #include "audio/tests/windows/TestEndpointControl.h"
 #include "testing/MainLoop.h"
+#include "testing/windows/KeyPresses.h"
 #include "ui/tests/TrayArea.h"
 #include "ui/tests/windows/ScreenPixels.h"
 
@@ -26,12 +27,14 @@ namespace {
 
 using TrayArea::Button;
 
-// A shown top-level window of that class or title (nullptr: any); hidden
-// ones of the same name may come before it.
-HWND ShownWindow(const wchar_t* className, const wchar_t* title) {
+RECT ScreenRect(const wxRect& place) { return {place.GetLeft(), place.GetTop(), place.GetRight() + 1, place.GetBottom() + 1}; }
+
+// A shown top-level window of that class or title (nullptr: any) that also
+// passes `also`; hidden ones of the same name may come before it.
+HWND ShownWindow(const wchar_t* className, const wchar_t* title, bool (*also)(HWND) = nullptr) {
     for (HWND window = FindWindowExW(nullptr, nullptr, className, title); window;
          window = FindWindowExW(nullptr, window, className, title)) {
-        if (IsWindowVisible(window)) return window;
+        if (IsWindowVisible(window) && (!also || also(window))) return window;
     }
     return nullptr;
 }
@@ -93,7 +96,7 @@ TEST_F(SonariInTheTaskbar, TheMenusAboutItemOpensTheAboutBox) {
 TEST_F(SonariInTheTaskbar, TheIconsPictureFollowsAnotherProgramsChanges) {
     const wxRect icon = Icon();
     ASSERT_FALSE(icon.IsEmpty());
-    const RECT place{icon.GetLeft(), icon.GetTop(), icon.GetRight() + 1, icon.GetBottom() + 1};
+    const RECT place = ScreenRect(icon);
     std::vector<DWORD> shown = ScreenPixels(place);
     // A change the picture shows, waited for; returns the new picture.
     const auto changedBy = [&](const std::string& command) {
@@ -115,16 +118,14 @@ TEST_F(SonariInTheTaskbar, TheIconsPictureFollowsAnotherProgramsChanges) {
 // steps the level up wherever the pointer is.
 TEST_F(SonariInTheTaskbar, TheWheelWithControlAndAltHeldRaisesTheLevel) {
     TestEndpoint::Control("set-level default 50");
-    std::vector<INPUT> inputs(5);
-    for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[4].ki.wVk = VK_CONTROL;
-    inputs[1].ki.wVk = inputs[3].ki.wVk = VK_MENU;
-    inputs[3].ki.dwFlags = inputs[4].ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs[2] = INPUT{};
-    inputs[2].type = INPUT_MOUSE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_WHEEL;
-    inputs[2].mi.mouseData = WHEEL_DELTA;
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    // The turn between the keys' presses and their releases.
+    std::vector<INPUT> inputs = KeyPresses({VK_CONTROL, VK_MENU});
+    INPUT wheel{};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = WHEEL_DELTA;
+    inputs.insert(inputs.begin() + 2, wheel);
+    SendInputs(inputs);
     std::string level;
     EXPECT_TRUE(MainLoop::RunUntil([&] { return (level = TestEndpoint::Control("level default")) != "50"; }));
     EXPECT_GT(std::stoi(level), 50);
@@ -136,7 +137,7 @@ TEST_F(SonariInTheTaskbar, TheWheelWithControlAndAltHeldRaisesTheLevel) {
 TEST_F(SonariInTheTaskbar, ATaskbarCreatedAgainShowsTheIconAgain) {
     const wxRect icon = Icon();
     ASSERT_FALSE(icon.IsEmpty());
-    const RECT place{icon.GetLeft(), icon.GetTop(), icon.GetRight() + 1, icon.GetBottom() + 1};
+    const RECT place = ScreenRect(icon);
     const std::vector<DWORD> before = ScreenPixels(place);
     // The toolkit gives its tray icons the id 99, on a hidden window of Sonari's.
     EnumWindows(
@@ -160,15 +161,11 @@ TEST_F(SonariInTheTaskbar, ATaskbarCreatedAgainShowsTheIconAgain) {
 // A balloon of the shell's, shown beside an icon: a tooltip window of
 // another process with the balloon style.
 bool BalloonShown() {
-    for (HWND window = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); window;
-         window = FindWindowExW(nullptr, window, L"tooltips_class32", nullptr)) {
+    return ShownWindow(L"tooltips_class32", nullptr, [](HWND window) {
         DWORD process = 0;
         GetWindowThreadProcessId(window, &process);
-        if (process != GetCurrentProcessId() && IsWindowVisible(window) &&
-            (GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON))
-            return true;
-    }
-    return false;
+        return process != GetCurrentProcessId() && (GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON) != 0;
+    });
 }
 
 // Ctrl+Alt+Multiply makes the next output the default, and the icon's
@@ -177,14 +174,7 @@ TEST_F(SonariInTheTaskbar, TheNextOutputKeySwitchesTheOutputAndSaysSoBesideTheIc
     ASSERT_FALSE(Icon().IsEmpty());
     ASSERT_FALSE(BalloonShown());
     const std::string before = TestEndpoint::Control("list");
-    std::vector<INPUT> inputs(6);
-    const WORD keys[] = {VK_CONTROL, VK_MENU, VK_MULTIPLY};
-    for (int i = 0; i < 3; ++i) {
-        inputs[i].type = inputs[5 - i].type = INPUT_KEYBOARD;
-        inputs[i].ki.wVk = inputs[5 - i].ki.wVk = keys[i];
-        inputs[5 - i].ki.dwFlags = KEYEVENTF_KEYUP;
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    SendInputs(KeyPresses({VK_CONTROL, VK_MENU, VK_MULTIPLY}));
     EXPECT_TRUE(MainLoop::RunUntil([&] { return TestEndpoint::Control("list") != before; })) << "the default stayed";
     EXPECT_TRUE(MainLoop::RunUntil(BalloonShown)) << "no balloon beside the icon";
 }

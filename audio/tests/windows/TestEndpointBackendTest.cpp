@@ -10,6 +10,7 @@
 #include "audio/tests/windows/VolumeReports.h"
 #include "input/HotKey.h"
 #include "testing/MainLoop.h"
+#include "testing/windows/KeyPresses.h"
 
 #include <gtest/gtest.h>
 
@@ -84,19 +85,7 @@ TEST_F(TestEndpointBackendTest, AHotKeyPressSetsTheLevelTheEndpointHolds) {
         pressed = true;
         control->SetLevel(30);
     });
-    std::vector<INPUT> inputs;
-    for (const WORD virtualKey : {WORD{VK_CONTROL}, WORD{VK_MENU}, WORD{'3'}}) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = virtualKey;
-        inputs.push_back(input);
-    }
-    for (auto down = inputs.rbegin(), end = inputs.rend(); down != end; ++down) {
-        INPUT up = *down;
-        up.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(up);
-    }
-    ASSERT_EQ(inputs.size(), SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)));
+    ASSERT_TRUE(SendInputs(KeyPresses({VK_CONTROL, VK_MENU, '3'})));
     ASSERT_TRUE(MainLoop::RunUntil([&] { return pressed; }, waitLimit)) << "the hot key was not pressed";
     EXPECT_EQ("30", Control("level default"));
     ExpectReports({"level 30"});

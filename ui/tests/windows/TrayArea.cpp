@@ -5,6 +5,7 @@
 
 #include "ui/tests/TrayArea.h"
 
+#include "testing/windows/KeyPresses.h"
 #include "ui/tests/windows/ScreenPixels.h"
 
 #include <wx/menu.h>
@@ -64,8 +65,6 @@ bool ShowsPicture(const RECT& place) {
     const std::vector<DWORD> pixels = ScreenPixels(place);
     return std::set<DWORD>(pixels.begin(), pixels.end()).size() > 2;
 }
-
-void Send(std::vector<INPUT> inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
 
 INPUT Mouse(DWORD flags, LONG x = 0, LONG y = 0) {
     INPUT input{};
@@ -132,27 +131,23 @@ bool ShowsNoIcon() { return IconPlace().IsEmpty(); }
 
 void Click(const wxRect& place, Button button) {
     const bool left = button == Button::Left;
-    Send({MoveTo(place), Mouse(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN),
+    SendInputs({MoveTo(place), Mouse(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN),
           Mouse(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP)});
 }
 
 // Both clicks at once: well within the system's double-click time.
 void DoubleClick(const wxRect& place) {
-    Send({MoveTo(place), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP), Mouse(MOUSEEVENTF_LEFTDOWN),
+    SendInputs({MoveTo(place), Mouse(MOUSEEVENTF_LEFTDOWN), Mouse(MOUSEEVENTF_LEFTUP), Mouse(MOUSEEVENTF_LEFTDOWN),
           Mouse(MOUSEEVENTF_LEFTUP)});
 }
 
 void Type(const std::vector<std::string>& keys) {
     std::vector<INPUT> inputs;
     for (const std::string& key : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = VirtualKeyOf(key);
-        inputs.push_back(input);
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
+        const std::vector<INPUT> pressed = KeyPresses({VirtualKeyOf(key)});
+        inputs.insert(inputs.end(), pressed.begin(), pressed.end());
     }
-    Send(inputs);
+    SendInputs(inputs);
 }
 
 std::vector<std::string> ShownEntries(wxMenu& menu) {
